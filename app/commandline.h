@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The editor's command line:
+//   veltrano [--home DIR] [--no-splash] [ARGUMENT ...]
+// The first ARGUMENT is the start argument ("HistoryShow" opens the send
+// history shortly after start). Options do not count as arguments for the
+// single-instance rule: only a start with ARGUMENTs runs beside another editor.
+struct CommandLine {
+    std::optional<QString> home;
+    bool noSplash = false;
+    QStringList arguments;
+    bool helpRequested = false;
+    bool versionRequested = false;
+    QString error; // not empty when the command line is not understood
+
+    QString startArgument() const { return arguments.value(0); }
+};
+
+CommandLine parseCommandLine(const QStringList &argv);
+QString commandLineHelp();

@@ -1,0 +1,77 @@
+#include "app/startup.h"
+
+#include "app/commandline.h"
+#include "app/instanceslot.h"
+#include "app/pumpwait.h"
+#include "app/settings/homefolder.h"
+#include "app/settings/inifile.h"
+#include "app/settings/vividivu.h"
+#include "app/tfrmstart.h"
+#include "app/ttpform.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+void showSplash(const HomeFolder &home)
+{
+    TfrmStart splash;
+    splash.setCaption(IniFile(home.settingsFile())
+                          .readString(vividivu::system::section(), vividivu::system::caption(),
+                                      vividivu::system::defaultCaption()));
+    splash.centreOnScreen();
+    splash.show();
+    splash.repaint();
+    pumpWait(TfrmStart::DurationMs);
+}
+
+} // namespace
+
+int runEditor(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrano"));
+    QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
+
+    const CommandLine commandLine = parseCommandLine(QApplication::arguments());
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!commandLine.error.isEmpty()) {
+        err << commandLine.error << "\n\n" << commandLineHelp();
+        return 2;
+    }
+    if (commandLine.helpRequested) {
+        out << commandLineHelp();
+        return 0;
+    }
+    if (commandLine.versionRequested) {
+        out << "veltrano " << VELTRANO_VERSION << '\n';
+        return 0;
+    }
+
+    const HomeFolder home = HomeFolder::forThisProcess(commandLine.home);
+    if (!home.ensureExists()) {
+        err << "veltrano: cannot create the home folder " << home.root() << '\n';
+        return 1;
+    }
+
+    InstanceSlot slot;
+    if (slot.registerOrRaise() && commandLine.arguments.isEmpty())
+        return 0;
+
+    Ttpform mainWindow(home, commandLine.startArgument());
+    QObject::connect(&slot, &InstanceSlot::raiseRequested, &mainWindow, &Ttpform::raiseFromAnotherStart);
+    QObject::connect(&slot, &InstanceSlot::textReceived, &mainWindow, &Ttpform::receiveTextCommand);
+    QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    if (!commandLine.noSplash)
+        showSplash(home);
+
+    mainWindow.show();
+    const int status = app.exec();
+
+    if (const auto launch = upgraderLaunchFor(mainWindow.handOffRequest(), home))
+        launchDetached(*launch);
+    return status;
+}

@@ -1,0 +1,187 @@
+#include "app/ttpform.h"
+#include "ui_ttpform.h"
+
+#include "app/bitmapcleanup.h"
+#include "app/faqdocument.h"
+#include "app/settings/inifile.h"
+#include "app/settings/vividivu.h"
+#include "app/textcommand.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QImage>
+#include <QTimer>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+constexpr QSize kWindowSize(708, 561);
+} // namespace
+
+// Text commands act on the send-history window through the main window.
+class Ttpform::TextCommandAdapter final : public TextCommandTarget
+{
+public:
+    explicit TextCommandAdapter(Ttpform &window)
+        : m_window(window)
+    {
+    }
+    bool isHistoryShowing() const override { return m_window.isHistoryShowing(); }
+    void showHistory() override { emit m_window.historyAction(HistoryAction::Show); }
+    void bringHistoryToFront() override { emit m_window.historyAction(HistoryAction::BringToFront); }
+    void historyCurrentProgram() override { emit m_window.historyAction(HistoryAction::CurrentProgram); }
+    void historyCurrentNormalProgram() override
+    {
+        emit m_window.historyAction(HistoryAction::CurrentNormalProgram);
+    }
+    void historyCurrentSpecialProgram() override
+    {
+        emit m_window.historyAction(HistoryAction::CurrentSpecialProgram);
+    }
+
+private:
+    Ttpform &m_window;
+};
+
+Ttpform::Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::Ttpform>())
+    , m_home(home)
+    , m_startArgument(std::move(startArgument))
+{
+    m_ui->setupUi(this);
+    initActionsConnections();
+    prepareSettingsAtCreation();
+
+    // The start command fires once, 4.5 s after creation.
+    m_startTimer = new QTimer(this);
+    m_startTimer->setObjectName(QStringLiteral("tmrStart"));
+    m_startTimer->setSingleShot(true);
+    m_startTimer->setInterval(StartCommandDelayMs);
+    connect(m_startTimer, &QTimer::timeout, this, &Ttpform::runStartCommand);
+    m_startTimer->start();
+}
+
+Ttpform::~Ttpform() = default;
+
+void Ttpform::initActionsConnections()
+{
+    connect(m_ui->mniExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->mniFAQ, &QAction::triggered, this, &Ttpform::openFaq);
+
+    // Entries whose windows are not part of this build yet.
+    for (QAction *pending : {m_ui->mniBrightness, m_ui->mniWorkingHours, m_ui->mniSetTime,
+                             m_ui->mniPortCom, m_ui->mniHistory, m_ui->mniUpgrade,
+                             m_ui->mniContant, m_ui->mniLanguage})
+        pending->setEnabled(false);
+}
+
+void Ttpform::prepareSettingsAtCreation()
+{
+    namespace sys = vividivu::system;
+    const IniFile settings(m_home.settingsFile());
+    m_commPort = settings.readInteger(sys::section(), sys::commport(), sys::DefaultCommport);
+    settings.readInteger(sys::section(), sys::font(), sys::DefaultFont);
+
+    // The display font is registered for the application at every start
+    // rather than installed into the system; a missing file is no error.
+    QFontDatabase::addApplicationFont(m_home.file(QStringLiteral("aa.ttf")));
+
+    IniFile::Edit edit(settings);
+    edit.setInteger(sys::section(), sys::font(), 1);
+    edit.setInteger(sys::section(), sys::administrator(), 1);
+    edit.commit();
+}
+
+void Ttpform::showEvent(QShowEvent *event)
+{
+    if (!m_firstShown) {
+        m_firstShown = true;
+        onFirstShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Ttpform::onFirstShow()
+{
+    resize(kWindowSize);
+
+    // The fallback picture of program saves; removed again at close.
+    QImage black(1, 1, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    black.save(m_home.file(QStringLiteral("1.bmp")), "BMP");
+
+    m_ui->lblSpeed->setText(QStringLiteral("Defilement"));
+    m_ui->lblPause->setText(QStringLiteral("Pause"));
+    m_ui->lblArrival->setText(QStringLiteral("Arrivee"));
+    m_ui->lblDeparture->setText(QStringLiteral("Depart"));
+
+    readStartValues();
+    setWindowTitle(m_startValues.caption);
+}
+
+void Ttpform::readStartValues()
+{
+    namespace sys = vividivu::system;
+    const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
+    m_startValues.aniTotal = settings.readInteger(sys::section(), sys::aniTotal(), sys::DefaultAniTotal);
+    m_startValues.speAniTotal = settings.readInteger(sys::section(), sys::speAniTotal(), sys::DefaultSpeAniTotal);
+    m_startValues.caption = settings.readString(sys::section(), sys::caption(), sys::defaultCaption());
+    m_startValues.gbAnimation = readGbAnimationKeys(settings);
+    m_startValues.animations = readEnabledAnimations(settings);
+    m_startValues.effectNames = readEffectNames(settings);
+    m_startValues.language = settings.readString(vividivu::language::section(), vividivu::language::key(),
+                                                 vividivu::language::defaultLanguage());
+}
+
+void Ttpform::closeEvent(QCloseEvent *event)
+{
+    deleteBitmaps(m_home.root());
+    event->accept();
+    emit closed();
+}
+
+bool Ttpform::isHistoryShowing() const
+{
+    return false; // the send-history window is not part of this build yet
+}
+
+void Ttpform::runStartCommand()
+{
+    if (m_startArgument == QLatin1String("HistoryShow")) {
+        emit historyAction(HistoryAction::Show);
+        emit historyAction(HistoryAction::BringToFront);
+    }
+}
+
+void Ttpform::raiseFromAnotherStart()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    // A dialog the user was working in comes to the front with the window.
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog && dialog != this && dialog->isVisible() && dialog->isEnabled()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
+void Ttpform::receiveTextCommand(const QString &text)
+{
+    TextCommandAdapter target(*this);
+    performTextCommand(parseTextCommand(text), target);
+}
+
+void Ttpform::openFaq()
+{
+    const QString language = IniFile(m_home.settingsFile())
+                                 .readString(vividivu::language::section(), vividivu::language::key(),
+                                             vividivu::language::defaultLanguage());
+    if (const auto document = faqDocumentFor(language))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_home.file(*document)));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/handoff.h"
+#include "app/settings/catalogueini.h"
+#include "app/settings/homefolder.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class Ttpform;
+}
+class QTimer;
+struct TextCommand;
+
+// What the main window asks of the send-history window: the actions of text
+// commands from other programs and of the "HistoryShow" start argument.
+enum class HistoryAction {
+    Show,
+    BringToFront,
+    CurrentProgram,
+    CurrentNormalProgram,
+    CurrentSpecialProgram,
+};
+
+// Values the main window reads from vividivu.ini when it is first shown.
+struct StartValues {
+    int aniTotal = 15;
+    int speAniTotal = 2;
+    QString caption;
+    QString language;
+    GbAnimationKeys gbAnimation;
+    EnabledAnimations animations;
+    EffectNames effectNames;
+};
+
+// The main window: menus, the drawn cross, the programs and their editor.
+// Its creation and first showing prepare the settings and the start values;
+// closing it removes the temporary bitmaps and ends the run.
+class Ttpform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int StartCommandDelayMs = 4500;
+
+    Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent = nullptr);
+    ~Ttpform() override;
+
+    const HomeFolder &home() const { return m_home; }
+    const QString &startArgument() const { return m_startArgument; }
+    const StartValues &startValues() const { return m_startValues; }
+    int commPort() const { return m_commPort; }
+
+    // Set by the upgrade window; read after the event loop ends.
+    HandOffRequest &handOffRequest() { return m_handOff; }
+
+    bool isHistoryShowing() const;
+
+public slots:
+    // Another start of the editor asked this one to come to the front.
+    void raiseFromAnotherStart();
+    void receiveTextCommand(const QString &text);
+
+signals:
+    void historyAction(HistoryAction action);
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class TextCommandAdapter;
+
+    void initActionsConnections();
+    void prepareSettingsAtCreation();
+    void onFirstShow();
+    void readStartValues();
+    void runStartCommand();
+    void openFaq();
+
+    std::unique_ptr<Ui::Ttpform> m_ui;
+    HomeFolder m_home;
+    QString m_startArgument;
+    int m_commPort = 1;
+    StartValues m_startValues;
+    HandOffRequest m_handOff;
+    QTimer *m_startTimer = nullptr;
+    bool m_firstShown = false;
+};

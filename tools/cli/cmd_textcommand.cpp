@@ -1,0 +1,20 @@
+#include "app/instanceslot.h"
+#include "tools/cli/commands.h"
+
+int runTextCommand(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Deliver a text command to the running editor."));
+    parser.addPositionalArgument(QStringLiteral("text"), QStringLiteral("the command text"));
+    if (!parseCommandArguments(parser, QStringLiteral("text-command"), arguments, context))
+        return CliUsage;
+    if (parser.positionalArguments().size() != 1) {
+        context.err << "veltrano-cli text-command: give exactly one text\n";
+        return CliUsage;
+    }
+    if (!InstanceSlot::sendText(parser.positionalArguments().constFirst())) {
+        context.err << "veltrano-cli text-command: no editor is running\n";
+        return CliFailed;
+    }
+    return CliOk;
+}

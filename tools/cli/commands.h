@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/cli/clicontext.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+using CliCommandFunction = int (*)(CliContext &context, const QStringList &arguments);
+
+struct CliCommand {
+    QString name;
+    QString summary;
+    CliCommandFunction run;
+};
+
+// Every command of veltrano-cli, in the order the help lists them.
+const std::vector<CliCommand> &cliCommands();
+
+// One function per command, each in its own file.
+int runTextCommand(CliContext &context, const QStringList &arguments);
