@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// What a send is about to do.
+enum class PendingSendKind : int {
+    Program = 0,      // the whole program with its settings
+    Clock = 1,        // the clock only
+    Brightness = 2,   // the brightness only
+    OpeningHours = 3, // the opening hours only
+};
+
+// The record of one send: the chosen crosses and the setting texts that the
+// brightness and opening-hours windows prepare before the transfer starts.
+struct SendDatabase {
+    static constexpr int MaxCrosses = 61;
+
+    int Count = 0;                               // selected crosses, 0..61
+    std::array<QString, MaxCrosses> Number;      // their serial numbers, in selection order
+    std::array<std::uint8_t, MaxCrosses> Style{}; // one byte per cross, 0 when selected
+    QByteArray Brightness;                       // brightness payload tail
+    QByteArray Timeness;                         // opening-hours text
+    QByteArray TimeStop;                         // daily switch-off text
+    QByteArray TimeStart;                        // daily switch-on text
+};
+
+// The state of the send in progress, owned by the main window. The settings
+// windows shown during a send set `sendCancelled` when they are closed without
+// being validated.
+struct SendSession {
+    SendDatabase record;
+    PendingSendKind pendingSendKind = PendingSendKind::Program;
+    bool sendCancelled = false;
+};
