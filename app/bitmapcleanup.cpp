@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-int deleteBitmaps(const QString &folder)
-{
+int deleteBitmaps(const QString &folder) {
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.bmp")});
     dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);

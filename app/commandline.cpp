@@ -5,15 +5,17 @@
 namespace {
 
 struct Options {
-    QCommandLineOption home{QStringLiteral("home"),
-                            QStringLiteral("Use DIR as the home folder (settings, pictures, programs)."),
-                            QStringLiteral("DIR")};
-    QCommandLineOption noSplash{QStringLiteral("no-splash"), QStringLiteral("Start without the splash window.")};
+    QCommandLineOption home{
+        QStringLiteral("home"),
+        QStringLiteral("Use DIR as the home folder (settings, pictures, programs)."),
+        QStringLiteral("DIR")};
+    QCommandLineOption noSplash{QStringLiteral("no-splash"),
+                                QStringLiteral("Start without the splash window.")};
 };
 
-void configure(QCommandLineParser &parser, const Options &options)
-{
-    parser.setApplicationDescription(QStringLiteral("Veltrano: editor and controller for LED pharmacy crosses."));
+void configure(QCommandLineParser &parser, const Options &options) {
+    parser.setApplicationDescription(
+        QStringLiteral("Veltrano: editor and controller for LED pharmacy crosses."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(options.home);
@@ -25,8 +27,7 @@ void configure(QCommandLineParser &parser, const Options &options)
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &argv)
-{
+CommandLine parseCommandLine(const QStringList &argv) {
     const Options options;
     QCommandLineParser parser;
     configure(parser, options);
@@ -44,8 +45,7 @@ CommandLine parseCommandLine(const QStringList &argv)
     return result;
 }
 
-QString commandLineHelp()
-{
+QString commandLineHelp() {
     const Options options;
     QCommandLineParser parser;
     configure(parser, options);

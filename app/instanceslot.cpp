@@ -1,12 +1,12 @@
 #include "app/instanceslot.h"
 
 #include <QDataStream>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLoggingCategory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLoggingCategory>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -31,8 +31,7 @@ constexpr qint64 kMaxMessageBytes = 64 * 1024;
 // The user's private runtime folder: XDG_RUNTIME_DIR, else a folder of the
 // temporary folder that only the user can enter. Empty when no such folder
 // can be had (then no instance slot either).
-QString privateRuntimeFolder()
-{
+QString privateRuntimeFolder() {
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!xdg.isEmpty())
         return xdg;
@@ -50,14 +49,11 @@ QString privateRuntimeFolder()
 
 InstanceSlot::InstanceSlot(QString name, QObject *parent)
     : QObject(parent)
-    , m_name(std::move(name))
-{
-}
+    , m_name(std::move(name)) {}
 
 InstanceSlot::~InstanceSlot() = default;
 
-QString InstanceSlot::defaultName()
-{
+QString InstanceSlot::defaultName() {
 #ifdef Q_OS_WIN
     return kSlotName + QLatin1Char('-') + qEnvironmentVariable("USERNAME");
 #else
@@ -66,13 +62,11 @@ QString InstanceSlot::defaultName()
 #endif
 }
 
-bool InstanceSlot::isRegistered() const
-{
+bool InstanceSlot::isRegistered() const {
     return m_server && m_server->isListening();
 }
 
-bool InstanceSlot::registerOrRaise()
-{
+bool InstanceSlot::registerOrRaise() {
     if (m_name.isEmpty())
         return false;
     if (deliver(m_name, MessageKind::Raise, QString())) {
@@ -86,8 +80,7 @@ bool InstanceSlot::registerOrRaise()
     return false;
 }
 
-bool InstanceSlot::listen()
-{
+bool InstanceSlot::listen() {
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &InstanceSlot::acceptConnection);
@@ -105,13 +98,11 @@ bool InstanceSlot::listen()
     return false;
 }
 
-bool InstanceSlot::sendText(const QString &text, const QString &name)
-{
+bool InstanceSlot::sendText(const QString &text, const QString &name) {
     return deliver(name, MessageKind::Text, text);
 }
 
-bool InstanceSlot::deliver(const QString &name, MessageKind kind, const QString &text)
-{
+bool InstanceSlot::deliver(const QString &name, MessageKind kind, const QString &text) {
     if (name.isEmpty())
         return false;
     QLocalSocket socket;
@@ -129,8 +120,7 @@ bool InstanceSlot::deliver(const QString &name, MessageKind kind, const QString 
     return written;
 }
 
-void InstanceSlot::acceptConnection()
-{
+void InstanceSlot::acceptConnection() {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
@@ -139,8 +129,7 @@ void InstanceSlot::acceptConnection()
     }
 }
 
-void InstanceSlot::readMessage(QLocalSocket *socket)
-{
+void InstanceSlot::readMessage(QLocalSocket *socket) {
     if (socket->bytesAvailable() > kMaxMessageBytes) {
         socket->abort();
         return;

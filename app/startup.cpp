@@ -14,8 +14,7 @@
 
 namespace {
 
-void showSplash(const HomeFolder &home)
-{
+void showSplash(const HomeFolder &home) {
     TfrmStart splash;
     splash.setCaption(IniFile(home.settingsFile())
                           .readString(vividivu::system::section(), vividivu::system::caption(),
@@ -28,8 +27,7 @@ void showSplash(const HomeFolder &home)
 
 } // namespace
 
-int runEditor(int argc, char **argv)
-{
+int runEditor(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
@@ -61,9 +59,11 @@ int runEditor(int argc, char **argv)
         return 0;
 
     Ttpform mainWindow(home, commandLine.startArgument());
-    QObject::connect(&slot, &InstanceSlot::raiseRequested, &mainWindow, &Ttpform::raiseFromAnotherStart);
+    QObject::connect(&slot, &InstanceSlot::raiseRequested, &mainWindow,
+                     &Ttpform::raiseFromAnotherStart);
     QObject::connect(&slot, &InstanceSlot::textReceived, &mainWindow, &Ttpform::receiveTextCommand);
-    QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 
     if (!commandLine.noSplash)
         showSplash(home);

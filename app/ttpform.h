@@ -24,6 +24,10 @@ enum class HistoryAction {
     CurrentSpecialProgram,
 };
 
+// The start argument "HistoryShow" opens the send history when the start
+// command fires; any other argument asks for nothing.
+QList<HistoryAction> startCommandActions(const QString &startArgument);
+
 // Values the main window reads from vividivu.ini when it is first shown.
 struct StartValues {
     int aniTotal = 15;
@@ -38,8 +42,7 @@ struct StartValues {
 // The main window: menus, the drawn cross, the programs and their editor.
 // Its creation and first showing prepare the settings and the start values;
 // closing it removes the temporary bitmaps and ends the run.
-class Ttpform : public QMainWindow
-{
+class Ttpform : public QMainWindow {
     Q_OBJECT
 
 public:

@@ -19,13 +19,13 @@ enum class PendingSendKind : int {
 struct SendDatabase {
     static constexpr int MaxCrosses = 61;
 
-    int Count = 0;                               // selected crosses, 0..61
-    std::array<QString, MaxCrosses> Number;      // their serial numbers, in selection order
+    int Count = 0;                                // selected crosses, 0..61
+    std::array<QString, MaxCrosses> Number;       // their serial numbers, in selection order
     std::array<std::uint8_t, MaxCrosses> Style{}; // one byte per cross, 0 when selected
-    QByteArray Brightness;                       // brightness payload tail
-    QByteArray Timeness;                         // opening-hours text
-    QByteArray TimeStop;                         // daily switch-off text
-    QByteArray TimeStart;                        // daily switch-on text
+    QByteArray Brightness;                        // brightness payload tail
+    QByteArray Timeness;                          // opening-hours text
+    QByteArray TimeStop;                          // daily switch-off text
+    QByteArray TimeStart;                         // daily switch-on text
 };
 
 // The state of the send in progress, owned by the main window. The settings

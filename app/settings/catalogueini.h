@@ -20,8 +20,8 @@ GbAnimationKeys readGbAnimationKeys(const IniValues &ini);
 // key after its nine-character prefix. The enabled animations are numbered
 // 1..n in file order and listed as "Animination 1" .. "Animination n".
 struct EnabledAnimations {
-    QStringList numbers;     // as written after the prefix, in file order
-    QStringList entryNames;  // "Animination 1", "Animination 2", ...
+    QStringList numbers;    // as written after the prefix, in file order
+    QStringList entryNames; // "Animination 1", "Animination 2", ...
 };
 EnabledAnimations readEnabledAnimations(const IniValues &ini);
 

@@ -8,8 +8,7 @@
 // program folders, known crosses and upgrade packages all live there. Every
 // file the application reads or writes by name is resolved against it, never
 // against the current directory.
-class HomeFolder
-{
+class HomeFolder {
 public:
     HomeFolder() = default;
     explicit HomeFolder(QString root);

@@ -8,16 +8,14 @@ namespace {
 // Windows leaves undefined map to the C1 control of the same value, as Windows
 // itself does, so every byte survives a round trip.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
-QString decodeWindows1252(const QByteArray &bytes)
-{
+QString decodeWindows1252(const QByteArray &bytes) {
     QString text;
     text.reserve(bytes.size());
     for (char c : bytes) {
@@ -30,8 +28,7 @@ QString decodeWindows1252(const QByteArray &bytes)
     return text;
 }
 
-bool toWindows1252(char16_t unit, char *out)
-{
+bool toWindows1252(char16_t unit, char *out) {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
         *out = static_cast<char>(unit);
         return true;
@@ -47,8 +44,7 @@ bool toWindows1252(char16_t unit, char *out)
 
 } // namespace
 
-bool isValidUtf8(const QByteArray &bytes)
-{
+bool isValidUtf8(const QByteArray &bytes) {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const auto *end = p + bytes.size();
     while (p < end) {
@@ -78,15 +74,15 @@ bool isValidUtf8(const QByteArray &bytes)
         }
         p += continuation;
         // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-        const bool overlong = (continuation == 2 && code < 0x800) || (continuation == 3 && code < 0x10000);
+        const bool overlong =
+            (continuation == 2 && code < 0x800) || (continuation == 3 && code < 0x10000);
         if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
             return false;
     }
     return true;
 }
 
-DecodedText decodeText(const QByteArray &bytes)
-{
+DecodedText decodeText(const QByteArray &bytes) {
     if (bytes.startsWith(kUtf8Bom) && isValidUtf8(bytes))
         return {QString::fromUtf8(bytes.mid(kUtf8Bom.size())), TextEncoding::Utf8WithBom};
     if (isValidUtf8(bytes))
@@ -94,8 +90,7 @@ DecodedText decodeText(const QByteArray &bytes)
     return {decodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 
-QByteArray encodeText(const QString &text, TextEncoding requested, TextEncoding *actual)
-{
+QByteArray encodeText(const QString &text, TextEncoding requested, TextEncoding *actual) {
     if (requested == TextEncoding::Windows1252) {
         QByteArray bytes(text.size(), '\0');
         bool representable = true;

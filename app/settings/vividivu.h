@@ -6,28 +6,52 @@
 // application read. Keys owned by one window live with that window.
 namespace vividivu {
 
-inline QString fileName() { return QStringLiteral("vividivu.ini"); }
+inline QString fileName() {
+    return QStringLiteral("vividivu.ini");
+}
 
 namespace system {
-inline QString section() { return QStringLiteral("system"); }
-inline QString commport() { return QStringLiteral("commport"); }
-inline QString font() { return QStringLiteral("font"); }
-inline QString administrator() { return QStringLiteral("Aministrator"); }
-inline QString caption() { return QStringLiteral("Caption"); }
-inline QString aniTotal() { return QStringLiteral("AniTotal"); }
-inline QString speAniTotal() { return QStringLiteral("SpeAniTotal"); }
+inline QString section() {
+    return QStringLiteral("system");
+}
+inline QString commport() {
+    return QStringLiteral("commport");
+}
+inline QString font() {
+    return QStringLiteral("font");
+}
+inline QString administrator() {
+    return QStringLiteral("Aministrator");
+}
+inline QString caption() {
+    return QStringLiteral("Caption");
+}
+inline QString aniTotal() {
+    return QStringLiteral("AniTotal");
+}
+inline QString speAniTotal() {
+    return QStringLiteral("SpeAniTotal");
+}
 
 constexpr int DefaultCommport = 1;
 constexpr int DefaultFont = 0;
 constexpr int DefaultAniTotal = 15;
 constexpr int DefaultSpeAniTotal = 2;
-inline QString defaultCaption() { return QStringLiteral("Veltrano 5.3"); }
+inline QString defaultCaption() {
+    return QStringLiteral("Veltrano 5.3");
+}
 } // namespace system
 
 namespace language {
-inline QString section() { return QStringLiteral("Language"); }
-inline QString key() { return QStringLiteral("Language"); }
-inline QString defaultLanguage() { return QStringLiteral("Chinese"); }
+inline QString section() {
+    return QStringLiteral("Language");
+}
+inline QString key() {
+    return QStringLiteral("Language");
+}
+inline QString defaultLanguage() {
+    return QStringLiteral("Chinese");
+}
 } // namespace language
 
 } // namespace vividivu

@@ -1,0 +1,90 @@
+#include "app/bitmapcleanup.h"
+#include "app/commandline.h"
+#include "app/faqdocument.h"
+#include "app/handoff.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+namespace {
+
+TEST(BitmapCleanup, RemovesEveryBitmapFileAndNothingElse) {
+    QTemporaryDir dir;
+    for (const char *name : {"1.bmp", "Text1_LD0.bmp", "mine.BMP", "keep.txt", "keep.bmp.ini"})
+        writeBytes(dir.filePath(name), "x");
+    QDir(dir.path()).mkpath("folder.bmp");
+    writeBytes(dir.filePath("video/inside.bmp"), "x");
+
+    EXPECT_EQ(deleteBitmaps(dir.path()), 3);
+    const QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left, (QStringList{"folder.bmp", "keep.bmp.ini", "keep.txt", "video"}));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("video/inside.bmp")));
+}
+
+TEST(HandOff, TheUpgraderStartsOnlyWhenAskedWithItsParametersUnchanged) {
+    const HomeFolder home("/opt/veltrano");
+    EXPECT_FALSE(upgraderLaunchFor({false, "ignored"}, home).has_value());
+    const auto launch = upgraderLaunchFor({true, "\"UpGrade\\pack 1.cross\" /restart"}, home);
+    ASSERT_TRUE(launch.has_value());
+    EXPECT_EQ(launch->program, "/opt/veltrano/" + upgraderFileName());
+    EXPECT_EQ(launch->parameters, "\"UpGrade\\pack 1.cross\" /restart");
+}
+
+#ifndef Q_OS_WIN
+TEST(HandOff, LaunchDetachedGivesTheParameterTextAsOneArgument) {
+    QTemporaryDir dir;
+    const QString upgrader = dir.filePath(upgraderFileName());
+    const QString out = dir.filePath("args.txt");
+    writeBytes(upgrader,
+               QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+                   .arg(out)
+                   .toUtf8());
+    QFile::setPermissions(upgrader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_TRUE(launchDetached({upgrader, "pack 1.cross /restart"}));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(out) && waited.elapsed() < 10000)
+        QThread::msleep(20); // waits for another process, not for a timer of ours
+    EXPECT_EQ(readBytes(out), QByteArray("pack 1.cross /restart|"));
+}
+#endif
+
+TEST(Faq, OneDocumentPerLanguageThatHasOne) {
+    EXPECT_EQ(faqDocumentFor("FRANCAIS"), "FAQ/FAQ_fr.pdf");
+    EXPECT_EQ(faqDocumentFor("ENGLISH"), "FAQ/FAQ_en.pdf");
+    EXPECT_EQ(faqDocumentFor("NEDERLANDS"), "FAQ/FAQ_hol.pdf");
+    EXPECT_EQ(faqDocumentFor("ITALIANO"), "FAQ/FAQ_it.pdf");
+    EXPECT_FALSE(faqDocumentFor("SPANISH").has_value());
+    EXPECT_FALSE(faqDocumentFor("Chinese").has_value());
+    EXPECT_FALSE(faqDocumentFor("english").has_value());
+}
+
+TEST(CommandLine, OptionsAreNotArguments) {
+    const CommandLine plain = parseCommandLine({"veltrano", "--home", "/h", "--no-splash"});
+    EXPECT_TRUE(plain.error.isEmpty());
+    EXPECT_EQ(plain.home, "/h");
+    EXPECT_TRUE(plain.noSplash);
+    EXPECT_TRUE(plain.arguments.isEmpty());
+    EXPECT_EQ(plain.startArgument(), "");
+
+    const CommandLine history = parseCommandLine({"veltrano", "HistoryShow", "x"});
+    EXPECT_EQ(history.startArgument(), "HistoryShow");
+    EXPECT_EQ(history.arguments.size(), 2);
+    EXPECT_FALSE(history.home.has_value());
+
+    EXPECT_EQ(parseCommandLine({"veltrano", "--colour"}).error, "Unknown option 'colour'.");
+}
+
+} // namespace

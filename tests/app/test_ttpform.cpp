@@ -1,0 +1,104 @@
+#include "app/settings/inifile.h"
+#include "app/ttpform.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using testsupport::writeBytes;
+
+namespace {
+
+class TtpformTest : public ::testing::Test {
+protected:
+    HomeFolder home() const { return HomeFolder(m_dir.path()); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(TtpformTest, AnEmptyHomeGetsItsSettingsAndTheDefaultCaption) {
+    Ttpform window(home(), QString());
+    const IniFile settings(home().settingsFile());
+    EXPECT_EQ(settings.readInteger("system", "font", 0), 1);
+    EXPECT_EQ(settings.readInteger("system", "Aministrator", 0), 1);
+    EXPECT_EQ(window.commPort(), 1);
+
+    window.show();
+    EXPECT_TRUE(window.windowTitle().startsWith("Veltrano 5.3"));
+    EXPECT_EQ(window.size(), QSize(708, 561));
+    EXPECT_EQ(window.startValues().language, "Chinese");
+    EXPECT_EQ(window.startValues().aniTotal, 15);
+    EXPECT_EQ(window.startValues().speAniTotal, 2);
+    EXPECT_TRUE(QFileInfo::exists(home().file("1.bmp")));
+    EXPECT_EQ(window.findChild<QWidget *>("lblSpeed")->property("text").toString(), "Defilement");
+    EXPECT_EQ(window.findChild<QWidget *>("lblDeparture")->property("text").toString(), "Depart");
+}
+
+TEST_F(TtpformTest, StoredValuesWinOverDefaults) {
+    writeBytes(home().settingsFile(), "[system]\ncommport=4\nfont=1\nCaption=Pharmacie du "
+                                      "Port\nAniTotal=20\n[Language]\nLanguage=FRANCAIS\n");
+    Ttpform window(home(), QString());
+    window.show();
+    EXPECT_EQ(window.commPort(), 4);
+    EXPECT_EQ(window.windowTitle(), "Pharmacie du Port");
+    EXPECT_EQ(window.startValues().aniTotal, 20);
+    EXPECT_EQ(window.startValues().language, "FRANCAIS");
+}
+
+TEST_F(TtpformTest, ClosingRemovesTheBitmapsOfTheHomeFolder) {
+    writeBytes(home().file("mine.bmp"), "user's picture");
+    writeBytes(home().file("notes.txt"), "kept");
+    QDir(home().root()).mkpath("Data1/FP");
+    Ttpform window(home(), QString());
+    QSignalSpy closed(&window, &Ttpform::closed);
+    window.show();
+    window.close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(QFileInfo::exists(home().file("1.bmp")));
+    EXPECT_FALSE(QFileInfo::exists(home().file("mine.bmp")));
+    EXPECT_TRUE(QFileInfo::exists(home().file("notes.txt")));
+    EXPECT_TRUE(QFileInfo::exists(home().file("Data1/FP")));
+}
+
+TEST_F(TtpformTest, TextCommandsReachTheHistoryActions) {
+    Ttpform window(home(), QString());
+    QSignalSpy actions(&window, &Ttpform::historyAction);
+    window.receiveTextCommand("CurrenShow1");
+    window.receiveTextCommand("ProgramShow");
+    window.receiveTextCommand("nothing");
+    ASSERT_EQ(actions.count(), 4);
+    EXPECT_EQ(actions.at(0).at(0).value<HistoryAction>(), HistoryAction::Show);
+    EXPECT_EQ(actions.at(1).at(0).value<HistoryAction>(), HistoryAction::CurrentSpecialProgram);
+    EXPECT_EQ(actions.at(2).at(0).value<HistoryAction>(), HistoryAction::Show);
+    EXPECT_EQ(actions.at(3).at(0).value<HistoryAction>(), HistoryAction::CurrentProgram);
+}
+
+TEST_F(TtpformTest, TheStartCommandFiresOnceAfterFourAndAHalfSeconds) {
+    Ttpform window(home(), QStringLiteral("HistoryShow"));
+    const auto *timer = window.findChild<QTimer *>("tmrStart");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 4500);
+    EXPECT_EQ(startCommandActions("HistoryShow"),
+              (QList<HistoryAction>{HistoryAction::Show, HistoryAction::BringToFront}));
+    EXPECT_TRUE(startCommandActions("historyshow").isEmpty());
+    EXPECT_TRUE(startCommandActions("ProgramShow").isEmpty());
+}
+
+TEST_F(TtpformTest, MenuEntriesOfThisBuild) {
+    Ttpform window(home(), QString());
+    EXPECT_TRUE(window.findChild<QAction *>("mniExit")->isEnabled());
+    EXPECT_TRUE(window.findChild<QAction *>("mniFAQ")->isEnabled());
+    QSignalSpy closed(&window, &Ttpform::closed);
+    window.show();
+    window.findChild<QAction *>("mniExit")->trigger();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
