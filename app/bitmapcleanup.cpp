@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-int deleteBitmaps(const QString &folder) {
+int deleteBitmaps(const QString &folder)
+{
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.bmp")});
     dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);

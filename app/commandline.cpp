@@ -5,15 +5,15 @@
 namespace {
 
 struct Options {
-    QCommandLineOption home{
-        QStringLiteral("home"),
-        QStringLiteral("Use DIR as the home folder (settings, pictures, programs)."),
-        QStringLiteral("DIR")};
+    QCommandLineOption home{QStringLiteral("home"),
+                            QStringLiteral("Use DIR as the home folder (settings, pictures, programs)."),
+                            QStringLiteral("DIR")};
     QCommandLineOption noSplash{QStringLiteral("no-splash"),
                                 QStringLiteral("Start without the splash window.")};
 };
 
-void configure(QCommandLineParser &parser, const Options &options) {
+void configure(QCommandLineParser &parser, const Options &options)
+{
     parser.setApplicationDescription(
         QStringLiteral("Veltrano: editor and controller for LED pharmacy crosses."));
     parser.addHelpOption();
@@ -27,7 +27,8 @@ void configure(QCommandLineParser &parser, const Options &options) {
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &argv) {
+CommandLine parseCommandLine(const QStringList &argv)
+{
     const Options options;
     QCommandLineParser parser;
     configure(parser, options);
@@ -45,7 +46,8 @@ CommandLine parseCommandLine(const QStringList &argv) {
     return result;
 }
 
-QString commandLineHelp() {
+QString commandLineHelp()
+{
     const Options options;
     QCommandLineParser parser;
     configure(parser, options);

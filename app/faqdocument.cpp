@@ -1,6 +1,7 @@
 #include "app/faqdocument.h"
 
-std::optional<QString> faqDocumentFor(const QString &language) {
+std::optional<QString> faqDocumentFor(const QString &language)
+{
     if (language == QLatin1String("FRANCAIS"))
         return QStringLiteral("FAQ/FAQ_fr.pdf");
     if (language == QLatin1String("ENGLISH"))

@@ -3,7 +3,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
-QString upgraderFileName() {
+QString upgraderFileName()
+{
 #ifdef Q_OS_WIN
     return QStringLiteral("UpGrade.exe");
 #else
@@ -11,14 +12,15 @@ QString upgraderFileName() {
 #endif
 }
 
-std::optional<UpgraderLaunch> upgraderLaunchFor(const HandOffRequest &request,
-                                                const HomeFolder &home) {
+std::optional<UpgraderLaunch> upgraderLaunchFor(const HandOffRequest &request, const HomeFolder &home)
+{
     if (!request.restartThroughUpgrader)
         return std::nullopt;
     return UpgraderLaunch{home.file(upgraderFileName()), request.parameters};
 }
 
-bool launchDetached(const UpgraderLaunch &launch) {
+bool launchDetached(const UpgraderLaunch &launch)
+{
     QProcess process;
     process.setProgram(launch.program);
     process.setWorkingDirectory(QFileInfo(launch.program).absolutePath());

@@ -23,8 +23,7 @@ struct UpgraderLaunch {
 QString upgraderFileName();
 
 // The upgrader of the home folder when the upgrade window asked for it.
-std::optional<UpgraderLaunch> upgraderLaunchFor(const HandOffRequest &request,
-                                                const HomeFolder &home);
+std::optional<UpgraderLaunch> upgraderLaunchFor(const HandOffRequest &request, const HomeFolder &home);
 
 // Starts the upgrader without waiting for it. On Windows the parameter text is
 // its command line as it stands; elsewhere it is its one argument. Failures

@@ -31,7 +31,8 @@ constexpr qint64 kMaxMessageBytes = 64 * 1024;
 // The user's private runtime folder: XDG_RUNTIME_DIR, else a folder of the
 // temporary folder that only the user can enter. Empty when no such folder
 // can be had (then no instance slot either).
-QString privateRuntimeFolder() {
+QString privateRuntimeFolder()
+{
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!xdg.isEmpty())
         return xdg;
@@ -49,11 +50,14 @@ QString privateRuntimeFolder() {
 
 InstanceSlot::InstanceSlot(QString name, QObject *parent)
     : QObject(parent)
-    , m_name(std::move(name)) {}
+    , m_name(std::move(name))
+{
+}
 
 InstanceSlot::~InstanceSlot() = default;
 
-QString InstanceSlot::defaultName() {
+QString InstanceSlot::defaultName()
+{
 #ifdef Q_OS_WIN
     return kSlotName + QLatin1Char('-') + qEnvironmentVariable("USERNAME");
 #else
@@ -62,11 +66,13 @@ QString InstanceSlot::defaultName() {
 #endif
 }
 
-bool InstanceSlot::isRegistered() const {
+bool InstanceSlot::isRegistered() const
+{
     return m_server && m_server->isListening();
 }
 
-bool InstanceSlot::registerOrRaise() {
+bool InstanceSlot::registerOrRaise()
+{
     if (m_name.isEmpty())
         return false;
     if (deliver(m_name, MessageKind::Raise, QString())) {
@@ -80,7 +86,8 @@ bool InstanceSlot::registerOrRaise() {
     return false;
 }
 
-bool InstanceSlot::listen() {
+bool InstanceSlot::listen()
+{
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &InstanceSlot::acceptConnection);
@@ -98,11 +105,13 @@ bool InstanceSlot::listen() {
     return false;
 }
 
-bool InstanceSlot::sendText(const QString &text, const QString &name) {
+bool InstanceSlot::sendText(const QString &text, const QString &name)
+{
     return deliver(name, MessageKind::Text, text);
 }
 
-bool InstanceSlot::deliver(const QString &name, MessageKind kind, const QString &text) {
+bool InstanceSlot::deliver(const QString &name, MessageKind kind, const QString &text)
+{
     if (name.isEmpty())
         return false;
     QLocalSocket socket;
@@ -120,7 +129,8 @@ bool InstanceSlot::deliver(const QString &name, MessageKind kind, const QString 
     return written;
 }
 
-void InstanceSlot::acceptConnection() {
+void InstanceSlot::acceptConnection()
+{
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
@@ -129,7 +139,8 @@ void InstanceSlot::acceptConnection() {
     }
 }
 
-void InstanceSlot::readMessage(QLocalSocket *socket) {
+void InstanceSlot::readMessage(QLocalSocket *socket)
+{
     if (socket->bytesAvailable() > kMaxMessageBytes) {
         socket->abort();
         return;

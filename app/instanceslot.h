@@ -14,7 +14,8 @@ class QLocalSocket;
 // The socket lives in the user's private runtime folder (a named pipe limited
 // to the user on Windows), so only the user's own programs can reach it. A
 // socket left behind by an editor that crashed is taken over.
-class InstanceSlot : public QObject {
+class InstanceSlot : public QObject
+{
     Q_OBJECT
 
 public:

@@ -13,7 +13,8 @@ constexpr int kArmStart = 5; // the arms are the middle five rows and columns
 constexpr int kArmEnd = 10;
 constexpr int kFrameMs = 40;
 
-bool isOnCross(int row, int column) {
+bool isOnCross(int row, int column)
+{
     const bool inRow = row >= kArmStart && row < kArmEnd;
     const bool inColumn = column >= kArmStart && column < kArmEnd;
     return inRow || inColumn;
@@ -24,7 +25,8 @@ bool isOnCross(int row, int column) {
 SplashAnimation::SplashAnimation(QWidget *parent)
     : QWidget(parent)
     , m_timer(new QTimer(this))
-    , m_caption(QStringLiteral("Veltrano")) {
+    , m_caption(QStringLiteral("Veltrano"))
+{
     m_timer->setInterval(kFrameMs);
     connect(m_timer, &QTimer::timeout, this, [this] {
         ++m_frame;
@@ -33,12 +35,14 @@ SplashAnimation::SplashAnimation(QWidget *parent)
     m_timer->start();
 }
 
-void SplashAnimation::setCaption(const QString &caption) {
+void SplashAnimation::setCaption(const QString &caption)
+{
     m_caption = caption;
     update();
 }
 
-void SplashAnimation::paintEvent(QPaintEvent *) {
+void SplashAnimation::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(0, 0, 0, height());
@@ -51,7 +55,8 @@ void SplashAnimation::paintEvent(QPaintEvent *) {
     paintTitle(painter, QRectF(side + 56, 0, width() - side - 72, height()));
 }
 
-void SplashAnimation::paintCross(QPainter &painter, const QRectF &area) const {
+void SplashAnimation::paintCross(QPainter &painter, const QRectF &area) const
+{
     const qreal cell = area.width() / kGrid;
     const qreal phase = m_frame * 0.25;
     painter.setPen(Qt::NoPen);
@@ -70,7 +75,8 @@ void SplashAnimation::paintCross(QPainter &painter, const QRectF &area) const {
     }
 }
 
-void SplashAnimation::paintTitle(QPainter &painter, const QRectF &area) const {
+void SplashAnimation::paintTitle(QPainter &painter, const QRectF &area) const
+{
     QFont title = font();
     title.setPixelSize(46);
     title.setBold(true);

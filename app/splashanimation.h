@@ -6,7 +6,8 @@ class QTimer;
 
 // The picture of the splash window: a small LED cross whose lights sweep in
 // waves beside the product name, drawn frame by frame.
-class SplashAnimation : public QWidget {
+class SplashAnimation : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -14,7 +14,8 @@
 
 namespace {
 
-void showSplash(const HomeFolder &home) {
+void showSplash(const HomeFolder &home)
+{
     TfrmStart splash;
     splash.setCaption(IniFile(home.settingsFile())
                           .readString(vividivu::system::section(), vividivu::system::caption(),
@@ -27,7 +28,8 @@ void showSplash(const HomeFolder &home) {
 
 } // namespace
 
-int runEditor(int argc, char **argv) {
+int runEditor(int argc, char **argv)
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
@@ -59,11 +61,9 @@ int runEditor(int argc, char **argv) {
         return 0;
 
     Ttpform mainWindow(home, commandLine.startArgument());
-    QObject::connect(&slot, &InstanceSlot::raiseRequested, &mainWindow,
-                     &Ttpform::raiseFromAnotherStart);
+    QObject::connect(&slot, &InstanceSlot::raiseRequested, &mainWindow, &Ttpform::raiseFromAnotherStart);
     QObject::connect(&slot, &InstanceSlot::textReceived, &mainWindow, &Ttpform::receiveTextCommand);
-    QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
     if (!commandLine.noSplash)
         showSplash(home);

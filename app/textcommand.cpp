@@ -8,7 +8,8 @@ const QString kCurrentShow = QStringLiteral("CurrenShow");
 const QString kHistoryShow = QStringLiteral("HistoryShow");
 } // namespace
 
-TextCommand parseTextCommand(const QString &text) {
+TextCommand parseTextCommand(const QString &text)
+{
     if (text == kProgramShow)
         return {TextCommand::Kind::ProgramShow};
     if (text.contains(kCurrentShow)) {
@@ -24,7 +25,8 @@ TextCommand parseTextCommand(const QString &text) {
     return {};
 }
 
-void performTextCommand(const TextCommand &command, TextCommandTarget &target) {
+void performTextCommand(const TextCommand &command, TextCommandTarget &target)
+{
     const auto showHistory = [&] {
         if (!target.isHistoryShowing())
             target.showHistory();

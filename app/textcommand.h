@@ -22,7 +22,8 @@ struct TextCommand {
 TextCommand parseTextCommand(const QString &text);
 
 // What a text command may do in the editor.
-class TextCommandTarget {
+class TextCommandTarget
+{
 public:
     virtual ~TextCommandTarget() = default;
     virtual bool isHistoryShowing() const = 0;

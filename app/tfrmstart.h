@@ -10,7 +10,8 @@ class TfrmStart;
 
 // The splash window shown while the application starts: borderless,
 // 618 x 206 pixels, centred on the screen, filled by its animated picture.
-class TfrmStart : public QWidget {
+class TfrmStart : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -22,22 +22,23 @@ constexpr QSize kWindowSize(708, 561);
 } // namespace
 
 // Text commands act on the send-history window through the main window.
-class Ttpform::TextCommandAdapter final : public TextCommandTarget {
+class Ttpform::TextCommandAdapter final : public TextCommandTarget
+{
 public:
     explicit TextCommandAdapter(Ttpform &window)
-        : m_window(window) {}
+        : m_window(window)
+    {
+    }
     bool isHistoryShowing() const override { return m_window.isHistoryShowing(); }
     void showHistory() override { emit m_window.historyAction(HistoryAction::Show); }
-    void bringHistoryToFront() override {
-        emit m_window.historyAction(HistoryAction::BringToFront);
-    }
-    void historyCurrentProgram() override {
-        emit m_window.historyAction(HistoryAction::CurrentProgram);
-    }
-    void historyCurrentNormalProgram() override {
+    void bringHistoryToFront() override { emit m_window.historyAction(HistoryAction::BringToFront); }
+    void historyCurrentProgram() override { emit m_window.historyAction(HistoryAction::CurrentProgram); }
+    void historyCurrentNormalProgram() override
+    {
         emit m_window.historyAction(HistoryAction::CurrentNormalProgram);
     }
-    void historyCurrentSpecialProgram() override {
+    void historyCurrentSpecialProgram() override
+    {
         emit m_window.historyAction(HistoryAction::CurrentSpecialProgram);
     }
 
@@ -49,7 +50,8 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::Ttpform>())
     , m_home(home)
-    , m_startArgument(std::move(startArgument)) {
+    , m_startArgument(std::move(startArgument))
+{
     m_ui->setupUi(this);
     initActionsConnections();
     prepareSettingsAtCreation();
@@ -65,18 +67,19 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent)
 
 Ttpform::~Ttpform() = default;
 
-void Ttpform::initActionsConnections() {
+void Ttpform::initActionsConnections()
+{
     connect(m_ui->mniExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mniFAQ, &QAction::triggered, this, &Ttpform::openFaq);
 
     // Entries whose windows are not part of this build yet.
-    for (QAction *pending :
-         {m_ui->mniBrightness, m_ui->mniWorkingHours, m_ui->mniSetTime, m_ui->mniPortCom,
-          m_ui->mniHistory, m_ui->mniUpgrade, m_ui->mniContant, m_ui->mniLanguage})
+    for (QAction *pending : {m_ui->mniBrightness, m_ui->mniWorkingHours, m_ui->mniSetTime, m_ui->mniPortCom,
+                             m_ui->mniHistory, m_ui->mniUpgrade, m_ui->mniContant, m_ui->mniLanguage})
         pending->setEnabled(false);
 }
 
-void Ttpform::prepareSettingsAtCreation() {
+void Ttpform::prepareSettingsAtCreation()
+{
     namespace sys = vividivu::system;
     const IniFile settings(m_home.settingsFile());
     m_commPort = settings.readInteger(sys::section(), sys::commport(), sys::DefaultCommport);
@@ -92,7 +95,8 @@ void Ttpform::prepareSettingsAtCreation() {
     edit.commit();
 }
 
-void Ttpform::showEvent(QShowEvent *event) {
+void Ttpform::showEvent(QShowEvent *event)
+{
     if (!m_firstShown) {
         m_firstShown = true;
         onFirstShow();
@@ -100,7 +104,8 @@ void Ttpform::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
 }
 
-void Ttpform::onFirstShow() {
+void Ttpform::onFirstShow()
+{
     resize(kWindowSize);
 
     // The fallback picture of program saves; removed again at close.
@@ -117,45 +122,48 @@ void Ttpform::onFirstShow() {
     setWindowTitle(m_startValues.caption);
 }
 
-void Ttpform::readStartValues() {
+void Ttpform::readStartValues()
+{
     namespace sys = vividivu::system;
     const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
-    m_startValues.aniTotal =
-        settings.readInteger(sys::section(), sys::aniTotal(), sys::DefaultAniTotal);
+    m_startValues.aniTotal = settings.readInteger(sys::section(), sys::aniTotal(), sys::DefaultAniTotal);
     m_startValues.speAniTotal =
         settings.readInteger(sys::section(), sys::speAniTotal(), sys::DefaultSpeAniTotal);
-    m_startValues.caption =
-        settings.readString(sys::section(), sys::caption(), sys::defaultCaption());
+    m_startValues.caption = settings.readString(sys::section(), sys::caption(), sys::defaultCaption());
     m_startValues.gbAnimation = readGbAnimationKeys(settings);
     m_startValues.animations = readEnabledAnimations(settings);
     m_startValues.effectNames = readEffectNames(settings);
-    m_startValues.language =
-        settings.readString(vividivu::language::section(), vividivu::language::key(),
-                            vividivu::language::defaultLanguage());
+    m_startValues.language = settings.readString(vividivu::language::section(), vividivu::language::key(),
+                                                 vividivu::language::defaultLanguage());
 }
 
-void Ttpform::closeEvent(QCloseEvent *event) {
+void Ttpform::closeEvent(QCloseEvent *event)
+{
     deleteBitmaps(m_home.root());
     event->accept();
     emit closed();
 }
 
-bool Ttpform::isHistoryShowing() const {
+bool Ttpform::isHistoryShowing() const
+{
     return false; // the send-history window is not part of this build yet
 }
 
-QList<HistoryAction> startCommandActions(const QString &startArgument) {
+QList<HistoryAction> startCommandActions(const QString &startArgument)
+{
     if (startArgument == QLatin1String("HistoryShow"))
         return {HistoryAction::Show, HistoryAction::BringToFront};
     return {};
 }
 
-void Ttpform::runStartCommand() {
+void Ttpform::runStartCommand()
+{
     for (const HistoryAction action : startCommandActions(m_startArgument))
         emit historyAction(action);
 }
 
-void Ttpform::raiseFromAnotherStart() {
+void Ttpform::raiseFromAnotherStart()
+{
     if (isMinimized())
         showNormal();
     raise();
@@ -168,16 +176,17 @@ void Ttpform::raiseFromAnotherStart() {
     }
 }
 
-void Ttpform::receiveTextCommand(const QString &text) {
+void Ttpform::receiveTextCommand(const QString &text)
+{
     TextCommandAdapter target(*this);
     performTextCommand(parseTextCommand(text), target);
 }
 
-void Ttpform::openFaq() {
-    const QString language =
-        IniFile(m_home.settingsFile())
-            .readString(vividivu::language::section(), vividivu::language::key(),
-                        vividivu::language::defaultLanguage());
+void Ttpform::openFaq()
+{
+    const QString language = IniFile(m_home.settingsFile())
+                                 .readString(vividivu::language::section(), vividivu::language::key(),
+                                             vividivu::language::defaultLanguage());
     if (const auto document = faqDocumentFor(language))
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_home.file(*document)));
 }

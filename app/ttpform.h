@@ -42,7 +42,8 @@ struct StartValues {
 // The main window: menus, the drawn cross, the programs and their editor.
 // Its creation and first showing prepare the settings and the start values;
 // closing it removes the temporary bitmaps and ends the run.
-class Ttpform : public QMainWindow {
+class Ttpform : public QMainWindow
+{
     Q_OBJECT
 
 public:

@@ -13,7 +13,8 @@ constexpr int kMaxEffects = 255;
 
 } // namespace
 
-GbAnimationKeys readGbAnimationKeys(const IniValues &ini) {
+GbAnimationKeys readGbAnimationKeys(const IniValues &ini)
+{
     return {
         ini.readString(kGbSection, QStringLiteral("GB"),
                        QStringLiteral("01,02,04,05,06,21,22,24,25,26,28,29,30,31,32,33,34,35,36,"
@@ -23,7 +24,8 @@ GbAnimationKeys readGbAnimationKeys(const IniValues &ini) {
     };
 }
 
-EnabledAnimations readEnabledAnimations(const IniValues &ini) {
+EnabledAnimations readEnabledAnimations(const IniValues &ini)
+{
     EnabledAnimations result;
     const QList<IniEntry> lines = ini.readSectionValues(kAnimationSection);
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -35,22 +37,21 @@ EnabledAnimations readEnabledAnimations(const IniValues &ini) {
     return result;
 }
 
-EffectNames readEffectNames(const IniValues &ini) {
+EffectNames readEffectNames(const IniValues &ini)
+{
     EffectNames names;
-    const int count =
-        qBound(0, ini.readInteger(kModeSection, QStringLiteral("count"), 18), kMaxEffects);
-    names.departure.append(
-        ini.readString(kModeSection, QStringLiteral("no"), QStringLiteral("Non")));
+    const int count = qBound(0, ini.readInteger(kModeSection, QStringLiteral("count"), 18), kMaxEffects);
+    names.departure.append(ini.readString(kModeSection, QStringLiteral("no"), QStringLiteral("Non")));
     for (int k = 1; k <= count; ++k) {
         const QString key = QStringLiteral("mode%1").arg(k);
         names.arrival.append(ini.readString(kModeSection, key, QStringLiteral("Arrivée%1").arg(k)));
-        names.departure.append(
-            ini.readString(kModeSection, key, QStringLiteral("Départ%1").arg(k)));
+        names.departure.append(ini.readString(kModeSection, key, QStringLiteral("Départ%1").arg(k)));
     }
     return names;
 }
 
-AnimationLists readAnimationLists(const IniValues &ini) {
+AnimationLists readAnimationLists(const IniValues &ini)
+{
     const auto list = [&](const char *key) {
         return ini.readString(kListSection, QLatin1String(key), QString());
     };
@@ -58,7 +59,8 @@ AnimationLists readAnimationLists(const IniValues &ini) {
             list("GBList"), list("RandomList_GB"), list("RandomList_FP")};
 }
 
-QList<int> parseNumberList(const QString &commaSeparated) {
+QList<int> parseNumberList(const QString &commaSeparated)
+{
     QList<int> numbers;
     for (const QString &part : commaSeparated.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;

@@ -7,11 +7,13 @@
 #include <utility>
 
 HomeFolder::HomeFolder(QString root)
-    : m_root(QDir::cleanPath(QFileInfo(root).absoluteFilePath())) {}
+    : m_root(QDir::cleanPath(QFileInfo(root).absoluteFilePath()))
+{
+}
 
 HomeFolder HomeFolder::resolve(const std::optional<QString> &option,
-                               const std::optional<QString> &environment,
-                               const QString &executableFolder) {
+                               const std::optional<QString> &environment, const QString &executableFolder)
+{
     if (option && !option->isEmpty())
         return HomeFolder(*option);
     if (environment && !environment->isEmpty())
@@ -19,14 +21,15 @@ HomeFolder HomeFolder::resolve(const std::optional<QString> &option,
     return HomeFolder(executableFolder);
 }
 
-HomeFolder HomeFolder::forThisProcess(const std::optional<QString> &option) {
+HomeFolder HomeFolder::forThisProcess(const std::optional<QString> &option)
+{
     const QString environment = qEnvironmentVariable("VELTRANO_HOME");
-    return resolve(option,
-                   environment.isEmpty() ? std::nullopt : std::optional<QString>(environment),
+    return resolve(option, environment.isEmpty() ? std::nullopt : std::optional<QString>(environment),
                    QCoreApplication::applicationDirPath());
 }
 
-QString HomeFolder::file(const QString &relative) const {
+QString HomeFolder::file(const QString &relative) const
+{
     QString normalised = relative;
     normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (normalised.startsWith(QLatin1Char('/')))
@@ -34,6 +37,7 @@ QString HomeFolder::file(const QString &relative) const {
     return QDir::cleanPath(m_root + QLatin1Char('/') + normalised);
 }
 
-bool HomeFolder::ensureExists() const {
+bool HomeFolder::ensureExists() const
+{
     return QDir().mkpath(m_root);
 }

@@ -8,15 +8,15 @@
 // program folders, known crosses and upgrade packages all live there. Every
 // file the application reads or writes by name is resolved against it, never
 // against the current directory.
-class HomeFolder {
+class HomeFolder
+{
 public:
     HomeFolder() = default;
     explicit HomeFolder(QString root);
 
     // --home DIR wins, then the VELTRANO_HOME environment variable, then the
     // folder of the executable. Empty values count as absent.
-    static HomeFolder resolve(const std::optional<QString> &option,
-                              const std::optional<QString> &environment,
+    static HomeFolder resolve(const std::optional<QString> &option, const std::optional<QString> &environment,
                               const QString &executableFolder);
 
     // resolve() for this process: its --home value, VELTRANO_HOME, and the

@@ -2,11 +2,13 @@
 
 namespace {
 
-bool sameName(const QString &a, const QString &b) {
+bool sameName(const QString &a, const QString &b)
+{
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString withoutLineBreaks(QString value) {
+QString withoutLineBreaks(QString value)
+{
     value.replace(QLatin1Char('\r'), QLatin1Char(' '));
     value.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return value;
@@ -14,7 +16,8 @@ QString withoutLineBreaks(QString value) {
 
 } // namespace
 
-IniDocument::Line IniDocument::parseLine(const QString &raw) {
+IniDocument::Line IniDocument::parseLine(const QString &raw)
+{
     Line line;
     line.raw = raw;
     const QString trimmed = raw.trimmed();
@@ -37,7 +40,8 @@ IniDocument::Line IniDocument::parseLine(const QString &raw) {
     return line;
 }
 
-IniDocument IniDocument::parse(const QString &text) {
+IniDocument IniDocument::parse(const QString &text)
+{
     IniDocument doc;
     if (text.contains(QLatin1String("\r\n")))
         doc.m_lineBreak = QStringLiteral("\r\n");
@@ -55,7 +59,8 @@ IniDocument IniDocument::parse(const QString &text) {
     return doc;
 }
 
-QString IniDocument::toText() const {
+QString IniDocument::toText() const
+{
     QStringList raws;
     raws.reserve(m_lines.size());
     for (const Line &line : m_lines)
@@ -66,7 +71,8 @@ QString IniDocument::toText() const {
     return text;
 }
 
-std::optional<IniDocument::SectionRange> IniDocument::findSection(const QString &section) const {
+std::optional<IniDocument::SectionRange> IniDocument::findSection(const QString &section) const
+{
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         if (m_lines[i].kind != Line::Kind::Section || !sameName(m_lines[i].name, section))
             continue;
@@ -78,8 +84,8 @@ std::optional<IniDocument::SectionRange> IniDocument::findSection(const QString 
     return std::nullopt;
 }
 
-std::optional<qsizetype> IniDocument::findEntry(const SectionRange &range,
-                                                const QString &key) const {
+std::optional<qsizetype> IniDocument::findEntry(const SectionRange &range, const QString &key) const
+{
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
         if (m_lines[i].kind == Line::Kind::Entry && sameName(m_lines[i].name, key))
             return i;
@@ -87,11 +93,13 @@ std::optional<qsizetype> IniDocument::findEntry(const SectionRange &range,
     return std::nullopt;
 }
 
-bool IniDocument::hasSection(const QString &section) const {
+bool IniDocument::hasSection(const QString &section) const
+{
     return findSection(section).has_value();
 }
 
-std::optional<QString> IniDocument::value(const QString &section, const QString &key) const {
+std::optional<QString> IniDocument::value(const QString &section, const QString &key) const
+{
     const auto range = findSection(section);
     if (!range)
         return std::nullopt;
@@ -101,7 +109,8 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     return m_lines[*entry].value;
 }
 
-QList<IniEntry> IniDocument::entries(const QString &section) const {
+QList<IniEntry> IniDocument::entries(const QString &section) const
+{
     QList<IniEntry> result;
     const auto range = findSection(section);
     if (!range)
@@ -113,7 +122,8 @@ QList<IniEntry> IniDocument::entries(const QString &section) const {
     return result;
 }
 
-void IniDocument::setValue(const QString &section, const QString &key, const QString &value) {
+void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
+{
     const QString cleanValue = withoutLineBreaks(value);
     const auto range = findSection(section);
     if (!range) {

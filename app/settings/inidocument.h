@@ -20,7 +20,8 @@ struct IniEntry {
 //  - lines that are neither (comments, blank lines, garbage) are ignored when
 //    reading and kept as they are when writing.
 // It does no I/O; IniFile reads and writes files with it.
-class IniDocument {
+class IniDocument
+{
 public:
     static IniDocument parse(const QString &text);
     QString toText() const;

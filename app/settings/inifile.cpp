@@ -20,7 +20,8 @@ struct LoadedFile {
 // memory, and never written back, so that its tail is not lost.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
-LoadedFile loadFile(const QString &path) {
+LoadedFile loadFile(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -28,7 +29,8 @@ LoadedFile loadFile(const QString &path) {
     return {IniDocument::parse(decoded.text), decoded.encoding, file.atEnd()};
 }
 
-bool saveFile(const QString &path, const IniDocument &document, TextEncoding encoding) {
+bool saveFile(const QString &path, const IniDocument &document, TextEncoding encoding)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -43,87 +45,104 @@ bool saveFile(const QString &path, const IniDocument &document, TextEncoding enc
 } // namespace
 
 IniFile::IniFile(QString path)
-    : m_path(std::move(path)) {}
+    : m_path(std::move(path))
+{
+}
 
-IniValues IniFile::snapshot() const {
+IniValues IniFile::snapshot() const
+{
     return IniValues(loadFile(m_path).document);
 }
 
-QString IniFile::readString(const QString &section, const QString &key,
-                            const QString &defaultValue) const {
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
     return snapshot().readString(section, key, defaultValue);
 }
 
-int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const {
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
     return snapshot().readInteger(section, key, defaultValue);
 }
 
-bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const {
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
     return snapshot().readBool(section, key, defaultValue);
 }
 
-QDate IniFile::readDate(const QString &section, const QString &key,
-                        const QDate &defaultValue) const {
+QDate IniFile::readDate(const QString &section, const QString &key, const QDate &defaultValue) const
+{
     return snapshot().readDate(section, key, defaultValue);
 }
 
-QList<IniEntry> IniFile::readSectionValues(const QString &section) const {
+QList<IniEntry> IniFile::readSectionValues(const QString &section) const
+{
     return snapshot().readSectionValues(section);
 }
 
-bool IniFile::sectionExists(const QString &section) const {
+bool IniFile::sectionExists(const QString &section) const
+{
     return snapshot().sectionExists(section);
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value) const {
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value) const
+{
     Edit edit(*this);
     edit.setString(section, key, value);
     return edit.commit();
 }
 
-bool IniFile::writeInteger(const QString &section, const QString &key, int value) const {
+bool IniFile::writeInteger(const QString &section, const QString &key, int value) const
+{
     Edit edit(*this);
     edit.setInteger(section, key, value);
     return edit.commit();
 }
 
-bool IniFile::writeBool(const QString &section, const QString &key, bool value) const {
+bool IniFile::writeBool(const QString &section, const QString &key, bool value) const
+{
     Edit edit(*this);
     edit.setBool(section, key, value);
     return edit.commit();
 }
 
-bool IniFile::writeDate(const QString &section, const QString &key, const QDate &value) const {
+bool IniFile::writeDate(const QString &section, const QString &key, const QDate &value) const
+{
     Edit edit(*this);
     edit.setDate(section, key, value);
     return edit.commit();
 }
 
 IniFile::Edit::Edit(const IniFile &file)
-    : m_path(file.path()) {
+    : m_path(file.path())
+{
     LoadedFile loaded = loadFile(m_path);
     m_document = std::move(loaded.document);
     m_encoding = loaded.encoding;
     m_complete = loaded.complete;
 }
 
-void IniFile::Edit::setString(const QString &section, const QString &key, const QString &value) {
+void IniFile::Edit::setString(const QString &section, const QString &key, const QString &value)
+{
     m_document.setValue(section, key, value);
 }
 
-void IniFile::Edit::setInteger(const QString &section, const QString &key, int value) {
+void IniFile::Edit::setInteger(const QString &section, const QString &key, int value)
+{
     setString(section, key, QString::number(value));
 }
 
-void IniFile::Edit::setBool(const QString &section, const QString &key, bool value) {
+void IniFile::Edit::setBool(const QString &section, const QString &key, bool value)
+{
     setString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void IniFile::Edit::setDate(const QString &section, const QString &key, const QDate &value) {
+void IniFile::Edit::setDate(const QString &section, const QString &key, const QDate &value)
+{
     setString(section, key, value.toString(QString::fromLatin1(IniValues::DateFormat)));
 }
 
-bool IniFile::Edit::commit() {
+bool IniFile::Edit::commit()
+{
     if (!m_complete)
         return false;
     return saveFile(m_path, m_document, m_encoding);

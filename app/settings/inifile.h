@@ -16,7 +16,8 @@
 // file that is then renamed over the old one, so a crash or a full disk leaves
 // the previous file intact. A failed write returns false and changes nothing;
 // the settings layer shows no message for it.
-class IniFile {
+class IniFile
+{
 public:
     explicit IniFile(QString path);
 
@@ -25,8 +26,7 @@ public:
     // The file as it is now, for readers that take a whole group of keys.
     IniValues snapshot() const;
 
-    QString readString(const QString &section, const QString &key,
-                       const QString &defaultValue) const;
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
     QDate readDate(const QString &section, const QString &key, const QDate &defaultValue) const;
@@ -40,7 +40,8 @@ public:
 
     // Several writes that reach the disk together, in one atomic replacement:
     // for settings objects that save a whole group of keys at once.
-    class Edit {
+    class Edit
+    {
     public:
         explicit Edit(const IniFile &file);
         void setString(const QString &section, const QString &key, const QString &value);

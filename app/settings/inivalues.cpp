@@ -3,7 +3,8 @@
 #include <limits>
 #include <utility>
 
-std::optional<int> parseIniInteger(const QString &text) {
+std::optional<int> parseIniInteger(const QString &text)
+{
     QString digits = text.trimmed();
     bool negative = false;
     if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
@@ -32,21 +33,25 @@ std::optional<int> parseIniInteger(const QString &text) {
 }
 
 IniValues::IniValues(IniDocument document)
-    : m_document(std::move(document)) {}
+    : m_document(std::move(document))
+{
+}
 
-QString IniValues::readString(const QString &section, const QString &key,
-                              const QString &defaultValue) const {
+QString IniValues::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
     return m_document.value(section, key).value_or(defaultValue);
 }
 
-int IniValues::readInteger(const QString &section, const QString &key, int defaultValue) const {
+int IniValues::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
     const auto text = m_document.value(section, key);
     if (!text)
         return defaultValue;
     return parseIniInteger(*text).value_or(defaultValue);
 }
 
-bool IniValues::readBool(const QString &section, const QString &key, bool defaultValue) const {
+bool IniValues::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
     const auto text = m_document.value(section, key);
     if (!text)
         return defaultValue;
@@ -54,8 +59,8 @@ bool IniValues::readBool(const QString &section, const QString &key, bool defaul
     return number ? *number != 0 : defaultValue;
 }
 
-QDate IniValues::readDate(const QString &section, const QString &key,
-                          const QDate &defaultValue) const {
+QDate IniValues::readDate(const QString &section, const QString &key, const QDate &defaultValue) const
+{
     const auto text = m_document.value(section, key);
     if (!text)
         return defaultValue;
@@ -63,10 +68,12 @@ QDate IniValues::readDate(const QString &section, const QString &key,
     return date.isValid() ? date : defaultValue;
 }
 
-QList<IniEntry> IniValues::readSectionValues(const QString &section) const {
+QList<IniEntry> IniValues::readSectionValues(const QString &section) const
+{
     return m_document.entries(section);
 }
 
-bool IniValues::sectionExists(const QString &section) const {
+bool IniValues::sectionExists(const QString &section) const
+{
     return m_document.hasSection(section);
 }

@@ -10,12 +10,12 @@
 // Typed reading of settings values, with the conversions every reader shares.
 // A missing key, or a value that does not convert, yields the caller's default;
 // text values are taken as they are.
-class IniValues {
+class IniValues
+{
 public:
     explicit IniValues(IniDocument document);
 
-    QString readString(const QString &section, const QString &key,
-                       const QString &defaultValue) const;
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     // Decimal with leading zeros allowed ("09" is 9); "$1F" and "0x1F" are
     // hexadecimal, as the original settings files allow.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;

@@ -8,7 +8,8 @@ const QString kSetting = QStringLiteral("setting");
 const QString kCountry = QStringLiteral("Country");
 } // namespace
 
-void TPackageIniOptions::loadFromFile(const QString &path) {
+void TPackageIniOptions::loadFromFile(const QString &path)
+{
     const IniValues ini = IniFile(path).snapshot();
     const TPackageIniOptions defaults;
     summerTime = ini.readInteger(kSystem, QStringLiteral("SummerTime"), defaults.summerTime);
@@ -17,7 +18,8 @@ void TPackageIniOptions::loadFromFile(const QString &path) {
     month = ini.readInteger(kSystem, QStringLiteral("Month"), defaults.month);
 }
 
-bool TPackageIniOptions::saveToFile(const QString &path) const {
+bool TPackageIniOptions::saveToFile(const QString &path) const
+{
     IniFile::Edit edit{IniFile(path)};
     edit.setInteger(kSystem, QStringLiteral("SummerTime"), summerTime);
     edit.setInteger(kSystem, QStringLiteral("MaxBright"), maxBright);
@@ -26,7 +28,8 @@ bool TPackageIniOptions::saveToFile(const QString &path) const {
     return edit.commit();
 }
 
-void TAnmiConfigIniOptions::loadFromFile(const QString &path) {
+void TAnmiConfigIniOptions::loadFromFile(const QString &path)
+{
     const IniValues ini = IniFile(path).snapshot();
     const TAnmiConfigIniOptions defaults;
     staticFrame = ini.readInteger(kSetting, QStringLiteral("StaticFrame"), defaults.staticFrame);
@@ -37,7 +40,8 @@ void TAnmiConfigIniOptions::loadFromFile(const QString &path) {
     nederlands = ini.readString(kCountry, QStringLiteral("NEDERLANDS"), defaults.nederlands);
 }
 
-bool TAnmiConfigIniOptions::saveToFile(const QString &path) const {
+bool TAnmiConfigIniOptions::saveToFile(const QString &path) const
+{
     IniFile::Edit edit{IniFile(path)};
     edit.setInteger(kSetting, QStringLiteral("StaticFrame"), staticFrame);
     edit.setInteger(kSetting, QStringLiteral("MirrorID"), mirrorId);
@@ -48,6 +52,7 @@ bool TAnmiConfigIniOptions::saveToFile(const QString &path) const {
     return edit.commit();
 }
 
-bool readWillUpdate(const QString &changeIniPath) {
+bool readWillUpdate(const QString &changeIniPath)
+{
     return IniFile(changeIniPath).readBool(kSystem, QStringLiteral("WillUpdate"), false);
 }

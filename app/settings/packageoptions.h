@@ -6,7 +6,8 @@
 
 // "Config.ini" of a package, section `System`: the values sent to a cross
 // after its firmware was upgraded.
-class TPackageIniOptions {
+class TPackageIniOptions
+{
 public:
     void loadFromFile(const QString &path);
     bool saveToFile(const QString &path) const;
@@ -19,7 +20,8 @@ public:
 
 // "Config.ini" of one animation of a package ("AnimData\<folder>\Config.ini"):
 // its frame, its identifier and its name in each language.
-class TAnmiConfigIniOptions {
+class TAnmiConfigIniOptions
+{
 public:
     void loadFromFile(const QString &path);
     bool saveToFile(const QString &path) const;

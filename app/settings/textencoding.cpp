@@ -15,7 +15,8 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
-QString decodeWindows1252(const QByteArray &bytes) {
+QString decodeWindows1252(const QByteArray &bytes)
+{
     QString text;
     text.reserve(bytes.size());
     for (char c : bytes) {
@@ -28,7 +29,8 @@ QString decodeWindows1252(const QByteArray &bytes) {
     return text;
 }
 
-bool toWindows1252(char16_t unit, char *out) {
+bool toWindows1252(char16_t unit, char *out)
+{
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
         *out = static_cast<char>(unit);
         return true;
@@ -44,7 +46,8 @@ bool toWindows1252(char16_t unit, char *out) {
 
 } // namespace
 
-bool isValidUtf8(const QByteArray &bytes) {
+bool isValidUtf8(const QByteArray &bytes)
+{
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const auto *end = p + bytes.size();
     while (p < end) {
@@ -74,15 +77,15 @@ bool isValidUtf8(const QByteArray &bytes) {
         }
         p += continuation;
         // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-        const bool overlong =
-            (continuation == 2 && code < 0x800) || (continuation == 3 && code < 0x10000);
+        const bool overlong = (continuation == 2 && code < 0x800) || (continuation == 3 && code < 0x10000);
         if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
             return false;
     }
     return true;
 }
 
-DecodedText decodeText(const QByteArray &bytes) {
+DecodedText decodeText(const QByteArray &bytes)
+{
     if (bytes.startsWith(kUtf8Bom) && isValidUtf8(bytes))
         return {QString::fromUtf8(bytes.mid(kUtf8Bom.size())), TextEncoding::Utf8WithBom};
     if (isValidUtf8(bytes))
@@ -90,7 +93,8 @@ DecodedText decodeText(const QByteArray &bytes) {
     return {decodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 
-QByteArray encodeText(const QString &text, TextEncoding requested, TextEncoding *actual) {
+QByteArray encodeText(const QString &text, TextEncoding requested, TextEncoding *actual)
+{
     if (requested == TextEncoding::Windows1252) {
         QByteArray bytes(text.size(), '\0');
         bool representable = true;

@@ -14,7 +14,8 @@
 // would show 09:00-17:00 without non-stop. Hours and minutes are written as
 // integers (9), the editor writes them as two-digit text ("09"); both read back
 // as the same number.
-class TIniOptions {
+class TIniOptions
+{
 public:
     static constexpr int Days = 7;    // 1 = Monday .. 7 = Sunday
     static constexpr int Periods = 2; // 1 = morning, 2 = afternoon

@@ -6,30 +6,38 @@
 // application read. Keys owned by one window live with that window.
 namespace vividivu {
 
-inline QString fileName() {
+inline QString fileName()
+{
     return QStringLiteral("vividivu.ini");
 }
 
 namespace system {
-inline QString section() {
+inline QString section()
+{
     return QStringLiteral("system");
 }
-inline QString commport() {
+inline QString commport()
+{
     return QStringLiteral("commport");
 }
-inline QString font() {
+inline QString font()
+{
     return QStringLiteral("font");
 }
-inline QString administrator() {
+inline QString administrator()
+{
     return QStringLiteral("Aministrator");
 }
-inline QString caption() {
+inline QString caption()
+{
     return QStringLiteral("Caption");
 }
-inline QString aniTotal() {
+inline QString aniTotal()
+{
     return QStringLiteral("AniTotal");
 }
-inline QString speAniTotal() {
+inline QString speAniTotal()
+{
     return QStringLiteral("SpeAniTotal");
 }
 
@@ -37,19 +45,23 @@ constexpr int DefaultCommport = 1;
 constexpr int DefaultFont = 0;
 constexpr int DefaultAniTotal = 15;
 constexpr int DefaultSpeAniTotal = 2;
-inline QString defaultCaption() {
+inline QString defaultCaption()
+{
     return QStringLiteral("Veltrano 5.3");
 }
 } // namespace system
 
 namespace language {
-inline QString section() {
+inline QString section()
+{
     return QStringLiteral("Language");
 }
-inline QString key() {
+inline QString key()
+{
     return QStringLiteral("Language");
 }
-inline QString defaultLanguage() {
+inline QString defaultLanguage()
+{
     return QStringLiteral("Chinese");
 }
 } // namespace language

@@ -14,15 +14,17 @@
 
 namespace {
 
-class EditorProcesses : public ::testing::Test {
+class EditorProcesses : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // A private runtime folder: the slot of these editors is theirs alone.
-        QFile::setPermissions(m_runtime.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         for (auto &process : m_processes) {
             if (process->state() != QProcess::NotRunning) {
                 process->kill();
@@ -31,7 +33,8 @@ protected:
         }
     }
 
-    QProcess *startEditor(const QStringList &arguments) {
+    QProcess *startEditor(const QStringList &arguments)
+    {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -47,7 +50,8 @@ protected:
     }
 
     // Collects the process's output until it holds `needle` `times` times.
-    bool waitForOutput(QProcess *process, const QByteArray &needle, int times = 1) {
+    bool waitForOutput(QProcess *process, const QByteArray &needle, int times = 1)
+    {
         QByteArray &seen = m_output[process];
         const QDeadlineTimer deadline(15000);
         while (seen.count(needle) < times && !deadline.hasExpired()) {
@@ -63,7 +67,8 @@ protected:
     std::map<QProcess *, QByteArray> m_output;
 };
 
-TEST_F(EditorProcesses, ASecondStartWithoutArgumentsRaisesTheFirstAndEnds) {
+TEST_F(EditorProcesses, ASecondStartWithoutArgumentsRaisesTheFirstAndEnds)
+{
     QProcess *first = startEditor({});
     ASSERT_TRUE(waitForOutput(first, "registered"));
 
@@ -75,7 +80,8 @@ TEST_F(EditorProcesses, ASecondStartWithoutArgumentsRaisesTheFirstAndEnds) {
     EXPECT_FALSE(second->readAll().contains("registered"));
 }
 
-TEST_F(EditorProcesses, ASecondStartWithAnArgumentRunsBesideTheFirstWithoutTakingOver) {
+TEST_F(EditorProcesses, ASecondStartWithAnArgumentRunsBesideTheFirstWithoutTakingOver)
+{
     QProcess *first = startEditor({});
     ASSERT_TRUE(waitForOutput(first, "registered"));
 
@@ -86,12 +92,12 @@ TEST_F(EditorProcesses, ASecondStartWithAnArgumentRunsBesideTheFirstWithoutTakin
     QProcess *third = startEditor({});
     ASSERT_TRUE(third->waitForFinished(10000));
     EXPECT_EQ(third->exitCode(), 0);
-    EXPECT_TRUE(waitForOutput(first, "raise requested", 2))
-        << "the first editor still holds the slot";
+    EXPECT_TRUE(waitForOutput(first, "raise requested", 2)) << "the first editor still holds the slot";
     EXPECT_FALSE(m_output[second].contains("raise requested"));
 }
 
-TEST_F(EditorProcesses, OtherProgramsDeliverTextCommands) {
+TEST_F(EditorProcesses, OtherProgramsDeliverTextCommands)
+{
     QProcess *editor = startEditor({});
     ASSERT_TRUE(waitForOutput(editor, "registered"));
 
@@ -105,7 +111,8 @@ TEST_F(EditorProcesses, OtherProgramsDeliverTextCommands) {
     EXPECT_TRUE(waitForOutput(editor, "text command \"CurrenShow0\""));
 }
 
-TEST(EditorCli, TextCommandWithoutARunningEditorFails) {
+TEST(EditorCli, TextCommandWithoutARunningEditorFails)
+{
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess cli;

@@ -12,17 +12,20 @@
 namespace {
 
 // Runs the event loop of this thread until the spy has a signal, or 5 s pass.
-bool waitFor(QSignalSpy &spy) {
+bool waitFor(QSignalSpy &spy)
+{
     return spy.count() > 0 || spy.wait(5000);
 }
 
-class InstanceSlotTest : public ::testing::Test {
+class InstanceSlotTest : public ::testing::Test
+{
 protected:
     QString slotName() const { return m_dir.filePath("slot"); }
     QTemporaryDir m_dir;
 };
 
-TEST_F(InstanceSlotTest, TheFirstRegistersAndTheSecondRaisesIt) {
+TEST_F(InstanceSlotTest, TheFirstRegistersAndTheSecondRaisesIt)
+{
     InstanceSlot first(slotName());
     EXPECT_FALSE(first.registerOrRaise());
     EXPECT_TRUE(first.isRegistered());
@@ -42,14 +45,14 @@ TEST_F(InstanceSlotTest, TheFirstRegistersAndTheSecondRaisesIt) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(InstanceSlotTest, TextCommandsArriveWhole) {
+TEST_F(InstanceSlotTest, TextCommandsArriveWhole)
+{
     InstanceSlot first(slotName());
     ASSERT_FALSE(first.registerOrRaise());
     QSignalSpy texts(&first, &InstanceSlot::textReceived);
     QThread *sender = QThread::create([&] {
         InstanceSlot::sendText(QStringLiteral("CurrenShow1"), slotName());
-        InstanceSlot::sendText(QStringLiteral("HistoryShow") + QChar(0) + QStringLiteral("tail"),
-                               slotName());
+        InstanceSlot::sendText(QStringLiteral("HistoryShow") + QChar(0) + QStringLiteral("tail"), slotName());
     });
     sender->start();
     QDeadlineTimer deadline(5000);
@@ -62,12 +65,14 @@ TEST_F(InstanceSlotTest, TextCommandsArriveWhole) {
     EXPECT_EQ(texts.at(1).at(0).toString(), "HistoryShow"); // a text ends at its first NUL
 }
 
-TEST_F(InstanceSlotTest, NobodyListeningMeansNoDelivery) {
+TEST_F(InstanceSlotTest, NobodyListeningMeansNoDelivery)
+{
     EXPECT_FALSE(InstanceSlot::sendText(QStringLiteral("HistoryShow"), slotName()));
 }
 
 #ifndef Q_OS_WIN
-TEST_F(InstanceSlotTest, ASlotLeftBehindByACrashIsTakenOver) {
+TEST_F(InstanceSlotTest, ASlotLeftBehindByACrashIsTakenOver)
+{
     testsupport::writeBytes(slotName(), "left behind");
     InstanceSlot slot(slotName());
     EXPECT_FALSE(slot.registerOrRaise());

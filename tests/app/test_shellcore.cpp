@@ -18,7 +18,8 @@ using testsupport::writeBytes;
 
 namespace {
 
-TEST(BitmapCleanup, RemovesEveryBitmapFileAndNothingElse) {
+TEST(BitmapCleanup, RemovesEveryBitmapFileAndNothingElse)
+{
     QTemporaryDir dir;
     for (const char *name : {"1.bmp", "Text1_LD0.bmp", "mine.BMP", "keep.txt", "keep.bmp.ini"})
         writeBytes(dir.filePath(name), "x");
@@ -26,13 +27,13 @@ TEST(BitmapCleanup, RemovesEveryBitmapFileAndNothingElse) {
     writeBytes(dir.filePath("video/inside.bmp"), "x");
 
     EXPECT_EQ(deleteBitmaps(dir.path()), 3);
-    const QStringList left =
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     EXPECT_EQ(left, (QStringList{"folder.bmp", "keep.bmp.ini", "keep.txt", "video"}));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("video/inside.bmp")));
 }
 
-TEST(HandOff, TheUpgraderStartsOnlyWhenAskedWithItsParametersUnchanged) {
+TEST(HandOff, TheUpgraderStartsOnlyWhenAskedWithItsParametersUnchanged)
+{
     const HomeFolder home("/opt/veltrano");
     EXPECT_FALSE(upgraderLaunchFor({false, "ignored"}, home).has_value());
     const auto launch = upgraderLaunchFor({true, "\"UpGrade\\pack 1.cross\" /restart"}, home);
@@ -42,14 +43,14 @@ TEST(HandOff, TheUpgraderStartsOnlyWhenAskedWithItsParametersUnchanged) {
 }
 
 #ifndef Q_OS_WIN
-TEST(HandOff, LaunchDetachedGivesTheParameterTextAsOneArgument) {
+TEST(HandOff, LaunchDetachedGivesTheParameterTextAsOneArgument)
+{
     QTemporaryDir dir;
     const QString upgrader = dir.filePath(upgraderFileName());
     const QString out = dir.filePath("args.txt");
-    writeBytes(upgrader,
-               QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
-                   .arg(out)
-                   .toUtf8());
+    writeBytes(upgrader, QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+                             .arg(out)
+                             .toUtf8());
     QFile::setPermissions(upgrader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_TRUE(launchDetached({upgrader, "pack 1.cross /restart"}));
@@ -61,7 +62,8 @@ TEST(HandOff, LaunchDetachedGivesTheParameterTextAsOneArgument) {
 }
 #endif
 
-TEST(Faq, OneDocumentPerLanguageThatHasOne) {
+TEST(Faq, OneDocumentPerLanguageThatHasOne)
+{
     EXPECT_EQ(faqDocumentFor("FRANCAIS"), "FAQ/FAQ_fr.pdf");
     EXPECT_EQ(faqDocumentFor("ENGLISH"), "FAQ/FAQ_en.pdf");
     EXPECT_EQ(faqDocumentFor("NEDERLANDS"), "FAQ/FAQ_hol.pdf");
@@ -71,7 +73,8 @@ TEST(Faq, OneDocumentPerLanguageThatHasOne) {
     EXPECT_FALSE(faqDocumentFor("english").has_value());
 }
 
-TEST(CommandLine, OptionsAreNotArguments) {
+TEST(CommandLine, OptionsAreNotArguments)
+{
     const CommandLine plain = parseCommandLine({"veltrano", "--home", "/h", "--no-splash"});
     EXPECT_TRUE(plain.error.isEmpty());
     EXPECT_EQ(plain.home, "/h");

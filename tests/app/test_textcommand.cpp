@@ -7,7 +7,8 @@
 namespace {
 
 // Records what a text command did, in order.
-class RecordingTarget final : public TextCommandTarget {
+class RecordingTarget final : public TextCommandTarget
+{
 public:
     bool historyShowing = false;
     QStringList calls;
@@ -20,14 +21,16 @@ public:
     void historyCurrentSpecialProgram() override { calls << "special"; }
 };
 
-QStringList callsFor(const QString &text, bool historyShowing = false) {
+QStringList callsFor(const QString &text, bool historyShowing = false)
+{
     RecordingTarget target;
     target.historyShowing = historyShowing;
     performTextCommand(parseTextCommand(text), target);
     return target.calls;
 }
 
-TEST(TextCommand, EachTextReachesItsAction) {
+TEST(TextCommand, EachTextReachesItsAction)
+{
     struct Case {
         QString text;
         QStringList calls;
@@ -45,8 +48,7 @@ TEST(TextCommand, EachTextReachesItsAction) {
         {"CurrenShow-1", {}},
         {"HistoryShow", {"show", "front"}},
         {"please HistoryShow now", {"show", "front"}},
-        {"CurrenShow1 HistoryShow",
-         {}}, // the number does not convert; the history word is not looked at
+        {"CurrenShow1 HistoryShow", {}}, // the number does not convert; the history word is not looked at
         {"historyshow", {}},
         {"", {}},
     };
@@ -54,7 +56,8 @@ TEST(TextCommand, EachTextReachesItsAction) {
         EXPECT_EQ(callsFor(c.text), c.calls) << c.text.toStdString();
 }
 
-TEST(TextCommand, AShowingHistoryIsNotShownAgain) {
+TEST(TextCommand, AShowingHistoryIsNotShownAgain)
+{
     EXPECT_EQ(callsFor("ProgramShow", true), QStringList{"program"});
     EXPECT_EQ(callsFor("CurrenShow1", true), QStringList{"special"});
     EXPECT_EQ(callsFor("HistoryShow", true), QStringList{"front"});

@@ -14,13 +14,15 @@ using testsupport::writeBytes;
 
 namespace {
 
-class TtpformTest : public ::testing::Test {
+class TtpformTest : public ::testing::Test
+{
 protected:
     HomeFolder home() const { return HomeFolder(m_dir.path()); }
     QTemporaryDir m_dir;
 };
 
-TEST_F(TtpformTest, AnEmptyHomeGetsItsSettingsAndTheDefaultCaption) {
+TEST_F(TtpformTest, AnEmptyHomeGetsItsSettingsAndTheDefaultCaption)
+{
     Ttpform window(home(), QString());
     const IniFile settings(home().settingsFile());
     EXPECT_EQ(settings.readInteger("system", "font", 0), 1);
@@ -38,7 +40,8 @@ TEST_F(TtpformTest, AnEmptyHomeGetsItsSettingsAndTheDefaultCaption) {
     EXPECT_EQ(window.findChild<QWidget *>("lblDeparture")->property("text").toString(), "Depart");
 }
 
-TEST_F(TtpformTest, StoredValuesWinOverDefaults) {
+TEST_F(TtpformTest, StoredValuesWinOverDefaults)
+{
     writeBytes(home().settingsFile(), "[system]\ncommport=4\nfont=1\nCaption=Pharmacie du "
                                       "Port\nAniTotal=20\n[Language]\nLanguage=FRANCAIS\n");
     Ttpform window(home(), QString());
@@ -49,7 +52,8 @@ TEST_F(TtpformTest, StoredValuesWinOverDefaults) {
     EXPECT_EQ(window.startValues().language, "FRANCAIS");
 }
 
-TEST_F(TtpformTest, ClosingRemovesTheBitmapsOfTheHomeFolder) {
+TEST_F(TtpformTest, ClosingRemovesTheBitmapsOfTheHomeFolder)
+{
     writeBytes(home().file("mine.bmp"), "user's picture");
     writeBytes(home().file("notes.txt"), "kept");
     QDir(home().root()).mkpath("Data1/FP");
@@ -64,7 +68,8 @@ TEST_F(TtpformTest, ClosingRemovesTheBitmapsOfTheHomeFolder) {
     EXPECT_TRUE(QFileInfo::exists(home().file("Data1/FP")));
 }
 
-TEST_F(TtpformTest, TextCommandsReachTheHistoryActions) {
+TEST_F(TtpformTest, TextCommandsReachTheHistoryActions)
+{
     Ttpform window(home(), QString());
     QSignalSpy actions(&window, &Ttpform::historyAction);
     window.receiveTextCommand("CurrenShow1");
@@ -77,7 +82,8 @@ TEST_F(TtpformTest, TextCommandsReachTheHistoryActions) {
     EXPECT_EQ(actions.at(3).at(0).value<HistoryAction>(), HistoryAction::CurrentProgram);
 }
 
-TEST_F(TtpformTest, TheStartCommandFiresOnceAfterFourAndAHalfSeconds) {
+TEST_F(TtpformTest, TheStartCommandFiresOnceAfterFourAndAHalfSeconds)
+{
     Ttpform window(home(), QStringLiteral("HistoryShow"));
     const auto *timer = window.findChild<QTimer *>("tmrStart");
     ASSERT_NE(timer, nullptr);
@@ -90,7 +96,8 @@ TEST_F(TtpformTest, TheStartCommandFiresOnceAfterFourAndAHalfSeconds) {
     EXPECT_TRUE(startCommandActions("ProgramShow").isEmpty());
 }
 
-TEST_F(TtpformTest, MenuEntriesOfThisBuild) {
+TEST_F(TtpformTest, MenuEntriesOfThisBuild)
+{
     Ttpform window(home(), QString());
     EXPECT_TRUE(window.findChild<QAction *>("mniExit")->isEnabled());
     EXPECT_TRUE(window.findChild<QAction *>("mniFAQ")->isEnabled());

@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-QByteArray readBytes(const QString &path) {
+QByteArray readBytes(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << path.toStdString();
@@ -17,18 +18,21 @@ QByteArray readBytes(const QString &path) {
     return file.readAll();
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();
 }
 
-QString binaryDir() {
+QString binaryDir()
+{
     return QStringLiteral(VELTRANO_BIN_DIR);
 }
 
-QString sourceDir() {
+QString sourceDir()
+{
     return QStringLiteral(VELTRANO_SOURCE_DIR);
 }
 

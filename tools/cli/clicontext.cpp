@@ -1,7 +1,8 @@
 #include "tools/cli/clicontext.h"
 
-bool parseCommandArguments(QCommandLineParser &parser, const QString &command,
-                           const QStringList &arguments, CliContext &context) {
+bool parseCommandArguments(QCommandLineParser &parser, const QString &command, const QStringList &arguments,
+                           CliContext &context)
+{
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (parser.parse(QStringList{command} + arguments))
         return true;

@@ -22,5 +22,5 @@ struct CliContext {
 
 // Parses a command's own arguments (without the command name). On a usage
 // error it prints the message and the command's help and returns false.
-bool parseCommandArguments(QCommandLineParser &parser, const QString &command,
-                           const QStringList &arguments, CliContext &context);
+bool parseCommandArguments(QCommandLineParser &parser, const QString &command, const QStringList &arguments,
+                           CliContext &context);

@@ -1,6 +1,7 @@
 #include "tools/cli/commands.h"
 
-const std::vector<CliCommand> &cliCommands() {
+const std::vector<CliCommand> &cliCommands()
+{
     static const std::vector<CliCommand> commands = {
         {QStringLiteral("text-command"),
          QStringLiteral("deliver a text command (ProgramShow, CurrenShow0, HistoryShow) to the "

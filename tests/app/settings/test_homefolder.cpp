@@ -4,14 +4,16 @@
 
 namespace {
 
-TEST(HomeFolder, OptionThenEnvironmentThenExecutableFolder) {
+TEST(HomeFolder, OptionThenEnvironmentThenExecutableFolder)
+{
     EXPECT_EQ(HomeFolder::resolve(QString("/opt/a"), QString("/opt/b"), "/opt/c").root(), "/opt/a");
     EXPECT_EQ(HomeFolder::resolve(std::nullopt, QString("/opt/b"), "/opt/c").root(), "/opt/b");
     EXPECT_EQ(HomeFolder::resolve(QString(""), QString(""), "/opt/c").root(), "/opt/c");
     EXPECT_EQ(HomeFolder::resolve(std::nullopt, std::nullopt, "/opt/c/").root(), "/opt/c");
 }
 
-TEST(HomeFolder, FilesResolveInsideTheHomeWithEitherSlash) {
+TEST(HomeFolder, FilesResolveInsideTheHomeWithEitherSlash)
+{
     const HomeFolder home("/srv/veltrano");
     EXPECT_EQ(home.settingsFile(), "/srv/veltrano/vividivu.ini");
     EXPECT_EQ(home.file("language\\FRANCAIS.ini"), "/srv/veltrano/language/FRANCAIS.ini");

@@ -11,12 +11,12 @@ using testsupport::writeBytes;
 
 namespace {
 
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public ::testing::Test
+{
 protected:
-    QString path(const QString &name = QStringLiteral("vividivu.ini")) const {
-        return m_dir.filePath(name);
-    }
-    IniFile fileWith(const QByteArray &bytes) {
+    QString path(const QString &name = QStringLiteral("vividivu.ini")) const { return m_dir.filePath(name); }
+    IniFile fileWith(const QByteArray &bytes)
+    {
         writeBytes(path(), bytes);
         return IniFile(path());
     }
@@ -24,13 +24,15 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(IniFileTest, SectionsAndKeysIgnoreCaseAndFirstOneWins) {
+TEST_F(IniFileTest, SectionsAndKeysIgnoreCaseAndFirstOneWins)
+{
     const IniFile ini = fileWith("[System]\nCommPort = 3 \ncommport=4\n[system]\ncommport=5\n");
     EXPECT_EQ(ini.readInteger("SYSTEM", "COMMPORT", 1), 3);
     EXPECT_EQ(ini.readString("system", "commport", "x"), "3");
 }
 
-TEST_F(IniFileTest, MissingFileSectionOrKeyReadsTheDefault) {
+TEST_F(IniFileTest, MissingFileSectionOrKeyReadsTheDefault)
+{
     const IniFile missing(path("nothing.ini"));
     EXPECT_EQ(missing.readString("system", "Caption", "Veltrano 5.3"), "Veltrano 5.3");
     const IniFile ini = fileWith("[system]\nfont=1\n");
@@ -39,7 +41,8 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyReadsTheDefault) {
     EXPECT_TRUE(ini.readSectionValues("other").isEmpty());
 }
 
-TEST_F(IniFileTest, IntegersAndBooleansConvertOrFallBackToTheDefault) {
+TEST_F(IniFileTest, IntegersAndBooleansConvertOrFallBackToTheDefault)
+{
     struct Case {
         QByteArray stored;
         int integer; // read with default -1
@@ -60,9 +63,9 @@ TEST_F(IniFileTest, IntegersAndBooleansConvertOrFallBackToTheDefault) {
     EXPECT_FALSE(ini.readBool("s", "missing", false));
 }
 
-TEST_F(IniFileTest, DatesAreDayMonthYear) {
-    const IniFile ini =
-        fileWith("[time]\nSpecialTimeYear1=24-12-2026\nSpecialTimeYear2=2026-12-24\n");
+TEST_F(IniFileTest, DatesAreDayMonthYear)
+{
+    const IniFile ini = fileWith("[time]\nSpecialTimeYear1=24-12-2026\nSpecialTimeYear2=2026-12-24\n");
     const QDate fallback(2013, 1, 1);
     EXPECT_EQ(ini.readDate("time", "SpecialTimeYear1", fallback), QDate(2026, 12, 24));
     EXPECT_EQ(ini.readDate("time", "SpecialTimeYear2", fallback), fallback);
@@ -70,9 +73,10 @@ TEST_F(IniFileTest, DatesAreDayMonthYear) {
     EXPECT_EQ(ini.readString("time", "SpecialTimeYear3", ""), "05-01-2027");
 }
 
-TEST_F(IniFileTest, SectionValuesComeInFileOrderWithoutCommentsOrGarbage) {
-    const IniFile ini = fileWith(
-        "[mode]\n; a comment\ncount=2\nno line here\nmode2=B\n\nmode1 = A \n[next]\nx=1\n");
+TEST_F(IniFileTest, SectionValuesComeInFileOrderWithoutCommentsOrGarbage)
+{
+    const IniFile ini =
+        fileWith("[mode]\n; a comment\ncount=2\nno line here\nmode2=B\n\nmode1 = A \n[next]\nx=1\n");
     const QList<IniEntry> entries = ini.readSectionValues("MODE");
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0].key, "count");
@@ -81,26 +85,27 @@ TEST_F(IniFileTest, SectionValuesComeInFileOrderWithoutCommentsOrGarbage) {
     EXPECT_EQ(entries[2].value, "A");
 }
 
-TEST_F(IniFileTest, WriteCreatesTheFileAndThenTheSection) {
+TEST_F(IniFileTest, WriteCreatesTheFileAndThenTheSection)
+{
     const IniFile ini(path());
     ASSERT_TRUE(ini.writeInteger("system", "font", 1));
     ASSERT_TRUE(ini.writeBool("time", "NormalCheck", true));
     EXPECT_EQ(readBytes(path()), QByteArray("[system]\nfont=1\n[time]\nNormalCheck=1\n"));
 }
 
-TEST_F(IniFileTest, WriteKeepsEveryOtherLineAsItWas) {
-    const QByteArray before =
-        "; installed by the setup\r\n[system]\r\nCommPort=1\r\n\r\n; hours\r\n"
-        "[time]\r\nstarth1.1=09\r\n";
+TEST_F(IniFileTest, WriteKeepsEveryOtherLineAsItWas)
+{
+    const QByteArray before = "; installed by the setup\r\n[system]\r\nCommPort=1\r\n\r\n; hours\r\n"
+                              "[time]\r\nstarth1.1=09\r\n";
     const IniFile ini = fileWith(before);
     ASSERT_TRUE(ini.writeInteger("SYSTEM", "commport", 4));
     ASSERT_TRUE(ini.writeString("system", "Caption", "Veltrano"));
-    EXPECT_EQ(readBytes(path()),
-              QByteArray("; installed by the setup\r\n[system]\r\nCommPort=4\r\n"
-                         "Caption=Veltrano\r\n\r\n; hours\r\n[time]\r\nstarth1.1=09\r\n"));
+    EXPECT_EQ(readBytes(path()), QByteArray("; installed by the setup\r\n[system]\r\nCommPort=4\r\n"
+                                            "Caption=Veltrano\r\n\r\n; hours\r\n[time]\r\nstarth1.1=09\r\n"));
 }
 
-TEST_F(IniFileTest, EveryAccessGoesToTheDisk) {
+TEST_F(IniFileTest, EveryAccessGoesToTheDisk)
+{
     const IniFile first(path());
     const IniFile second(path());
     ASSERT_TRUE(first.writeString("Language", "Language", "ENGLISH"));
@@ -109,14 +114,16 @@ TEST_F(IniFileTest, EveryAccessGoesToTheDisk) {
     EXPECT_EQ(first.readString("Language", "Language", "Chinese"), "FRANCAIS");
 }
 
-TEST_F(IniFileTest, LineBreaksInAValueCannotAddKeys) {
+TEST_F(IniFileTest, LineBreaksInAValueCannotAddKeys)
+{
     const IniFile ini(path());
     ASSERT_TRUE(ini.writeString("system", "Caption", "Pharmacy\n[system]\ncommport=9"));
     EXPECT_EQ(ini.readInteger("system", "commport", 1), 1);
     EXPECT_EQ(ini.readString("system", "Caption", ""), "Pharmacy [system] commport=9");
 }
 
-TEST_F(IniFileTest, GarbageIsSkippedWithoutCrashing) {
+TEST_F(IniFileTest, GarbageIsSkippedWithoutCrashing)
+{
     QByteArray garbage("[system]\ncommport=3\n");
     garbage += QByteArray("\x00\x01\xff\xfe=[]\n", 9);
     garbage += QByteArray(2 * 1024 * 1024, 'x') + "\n";
@@ -131,7 +138,8 @@ TEST_F(IniFileTest, GarbageIsSkippedWithoutCrashing) {
     EXPECT_EQ(ini.readInteger("system", "commport", 1), 3);
 }
 
-TEST_F(IniFileTest, AFailedWriteLeavesTheFileAndReportsFalse) {
+TEST_F(IniFileTest, AFailedWriteLeavesTheFileAndReportsFalse)
+{
     // The file's folder is in fact a file: the temporary file cannot be made.
     writeBytes(path("blocker"), "not a folder");
     const IniFile impossible(path("blocker") + "/vividivu.ini");
@@ -143,7 +151,8 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheFileAndReportsFalse) {
     EXPECT_EQ(leftovers, QStringList{"vividivu.ini"}) << "no temporary file may stay behind";
 }
 
-TEST_F(IniFileTest, AFileTooLargeToBeSettingsIsNeverWrittenBack) {
+TEST_F(IniFileTest, AFileTooLargeToBeSettingsIsNeverWrittenBack)
+{
     QByteArray huge("[system]\nfont=0\n");
     huge += QByteArray(17 * 1024 * 1024, ';');
     const IniFile ini = fileWith(huge);
@@ -152,7 +161,8 @@ TEST_F(IniFileTest, AFileTooLargeToBeSettingsIsNeverWrittenBack) {
     EXPECT_EQ(readBytes(path()).size(), huge.size());
 }
 
-TEST_F(IniFileTest, GroupEditsReachTheDiskTogether) {
+TEST_F(IniFileTest, GroupEditsReachTheDiskTogether)
+{
     const IniFile ini = fileWith("[bright]\nbright=1\n");
     IniFile::Edit edit(ini);
     edit.setInteger("bright", "bright", 2);

@@ -11,7 +11,8 @@ using testsupport::writeBytes;
 
 namespace {
 
-TEST(TIniOptions, AMissingTimeSectionSavesTheObjectsOwnWeek) {
+TEST(TIniOptions, AMissingTimeSectionSavesTheObjectsOwnWeek)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath("vividivu.ini");
     TIniOptions options;
@@ -38,12 +39,12 @@ TEST(TIniOptions, AMissingTimeSectionSavesTheObjectsOwnWeek) {
         EXPECT_EQ(ini.readString("bright", key, ""), "2") << key;
 }
 
-TEST(TIniOptions, ReadsTwoDigitTextAndIntegersAlikeAndKeepsOtherKeys) {
+TEST(TIniOptions, ReadsTwoDigitTextAndIntegersAlikeAndKeepsOtherKeys)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath("vividivu.ini");
-    writeBytes(path,
-               "[system]\ncommport=3\n[time]\nstarth1.1=08\nstartm1.1=5\nendh7.2=19\n"
-               "non-stop3=0\nSpecialTimeYear2=14-07-2026\nSpecialTime4=30\n[bright]\nSbright=3\n");
+    writeBytes(path, "[system]\ncommport=3\n[time]\nstarth1.1=08\nstartm1.1=5\nendh7.2=19\n"
+                     "non-stop3=0\nSpecialTimeYear2=14-07-2026\nSpecialTime4=30\n[bright]\nSbright=3\n");
     TIniOptions options;
     options.loadFromFile(path);
     EXPECT_EQ(options.starth[0][0], 8);
@@ -65,7 +66,8 @@ TEST(TIniOptions, ReadsTwoDigitTextAndIntegersAlikeAndKeepsOtherKeys) {
     EXPECT_EQ(ini.readInteger("system", "commport", 0), 3);
 }
 
-TEST(PackageOptions, DefaultsAndRoundTrip) {
+TEST(PackageOptions, DefaultsAndRoundTrip)
+{
     QTemporaryDir dir;
     TPackageIniOptions package;
     package.loadFromFile(dir.filePath("missing.ini"));

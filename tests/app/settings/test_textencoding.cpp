@@ -13,7 +13,8 @@ namespace {
 
 const QString kArrivee = QStringLiteral("Arrivée");
 
-TEST(TextEncoding, ValidUtf8IsUtf8AndAnythingElseIsWindows1252) {
+TEST(TextEncoding, ValidUtf8IsUtf8AndAnythingElseIsWindows1252)
+{
     EXPECT_EQ(decodeText("Arriv\xC3\xA9"
                          "e")
                   .encoding,
@@ -34,7 +35,8 @@ TEST(TextEncoding, ValidUtf8IsUtf8AndAnythingElseIsWindows1252) {
     EXPECT_FALSE(isValidUtf8("\xE2\x82"));
 }
 
-TEST(TextEncoding, EveryWindows1252ByteSurvivesARoundTrip) {
+TEST(TextEncoding, EveryWindows1252ByteSurvivesARoundTrip)
+{
     QByteArray all;
     for (int byte = 1; byte < 256; ++byte)
         all.append(static_cast<char>(byte));
@@ -44,15 +46,16 @@ TEST(TextEncoding, EveryWindows1252ByteSurvivesARoundTrip) {
     EXPECT_EQ(encodeText(decoded.text, TextEncoding::Windows1252), all);
 }
 
-TEST(TextEncoding, TextWindows1252CannotHoldIsWrittenAsUtf8) {
+TEST(TextEncoding, TextWindows1252CannotHoldIsWrittenAsUtf8)
+{
     TextEncoding actual = TextEncoding::Windows1252;
-    const QByteArray bytes =
-        encodeText(QStringLiteral("Départ 日本"), TextEncoding::Windows1252, &actual);
+    const QByteArray bytes = encodeText(QStringLiteral("Départ 日本"), TextEncoding::Windows1252, &actual);
     EXPECT_EQ(actual, TextEncoding::Utf8);
     EXPECT_EQ(decodeText(bytes).text, QStringLiteral("Départ 日本"));
 }
 
-TEST(SettingsEncoding, AccentedNamesSurviveAWriteInEitherEncoding) {
+TEST(SettingsEncoding, AccentedNamesSurviveAWriteInEitherEncoding)
+{
     QTemporaryDir dir;
     const QString utf8Path = dir.filePath("utf8.ini");
     const QString latinPath = dir.filePath("latin.ini");
@@ -75,7 +78,8 @@ TEST(SettingsEncoding, AccentedNamesSurviveAWriteInEitherEncoding) {
                                                "part\n"));
 }
 
-TEST(SettingsEncoding, ANewFileIsUtf8) {
+TEST(SettingsEncoding, ANewFileIsUtf8)
+{
     QTemporaryDir dir;
     const IniFile ini(dir.filePath("new.ini"));
     ASSERT_TRUE(ini.writeString("mode", "mode1", kArrivee));
