@@ -10,6 +10,7 @@
 #include "app/ttpform.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTextStream>
 
 namespace {
@@ -33,6 +34,9 @@ int runEditor(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
+    // The windows are drawn for Comic Sans MS; where it is not installed its
+    // free look-alike stands in, rather than whatever the system would pick.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments());
     QTextStream out(stdout);
