@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/programmodel.h"
+#include "tests/support/qtprinters.h"
 
 #include <QStringList>
 

@@ -1,5 +1,6 @@
 #include "program/datewindow.h"
 #include "program/programstore.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "program/itemcodes.h"
 #include "program/itemkinds.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 
