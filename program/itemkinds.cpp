@@ -7,9 +7,9 @@ struct KindEntry {
     TLedProgram creates;
 };
 
-// The entries' texts do not name the kinds they create past the first two;
-// language files address the entries by index, so the pairing stays as the
-// cross software has always shipped it.
+// Past the first entry the texts do not name the kinds the entries create (a
+// time item is labelled "Temperature" by default). Language files address the
+// entries by index, so the pairing stays as it has always shipped.
 constexpr std::array<KindEntry, ItemKindList::EntryCount> kEntries = {{
     {"Texte", TLedProgram::mbtext},
     {"Animation", TLedProgram::mbtext2},

@@ -29,7 +29,7 @@ CliRun runCli(const QStringList &arguments) {
 
 TEST(CliModel, OneLinePerSerialNumber) {
     const CliRun run = runCli({"model", "AL012-0001", "SL010-0002", "RT110-0003", "HT210-0001",
-                            "GB210-0005", "ZZ010-0001"});
+                               "GB210-0005", "ZZ010-0001"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "AL012-0001 LD012-0001 LD0 2 96 _LD0.bmp\n"
                        "SL010-0002 GB010-0002 GB0 1 96 _GB0.bmp\n"
