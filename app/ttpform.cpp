@@ -6,6 +6,7 @@
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
+#include "program/placeholderpicture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,10 +52,12 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent)
     , m_ui(std::make_unique<Ui::Ttpform>())
     , m_home(home)
     , m_startArgument(std::move(startArgument))
+    , m_programs(m_home.root(), &writeTextPlaceholder)
 {
     m_ui->setupUi(this);
     initActionsConnections();
     prepareSettingsAtCreation();
+    resetEditingStartValues();
 
     // The start command fires once, 4.5 s after creation.
     m_startTimer = new QTimer(this);
@@ -106,6 +109,7 @@ void Ttpform::showEvent(QShowEvent *event)
 
 void Ttpform::onFirstShow()
 {
+    rebuildDateWindowTexts();
     resize(kWindowSize);
 
     // The fallback picture of program saves; removed again at close.
@@ -120,6 +124,7 @@ void Ttpform::onFirstShow()
 
     readStartValues();
     setWindowTitle(m_startValues.caption);
+    applyStartValuesToPrograms();
 }
 
 void Ttpform::readStartValues()
@@ -135,6 +140,26 @@ void Ttpform::readStartValues()
     m_startValues.effectNames = readEffectNames(settings);
     m_startValues.language = settings.readString(vividivu::language::section(), vividivu::language::key(),
                                                  vividivu::language::defaultLanguage());
+}
+
+// No program is edited and no cross family is known until a program is
+// started; the date windows begin in NON-STOP mode.
+void Ttpform::resetEditingStartValues()
+{
+    m_programs.resetStartValues();
+    m_crossChoice.reset();
+}
+
+void Ttpform::rebuildDateWindowTexts()
+{
+    m_programs.dateAndTime().rebuildAnswers();
+}
+
+void Ttpform::applyStartValuesToPrograms()
+{
+    m_programs.setAnimationLimits(m_startValues.aniTotal, m_startValues.speAniTotal);
+    m_crossChoice.fpCross = false;
+    m_crossChoice.nonLargeCross = false;
 }
 
 void Ttpform::closeEvent(QCloseEvent *event)

@@ -3,6 +3,9 @@
 #include "app/handoff.h"
 #include "app/settings/catalogueini.h"
 #include "app/settings/homefolder.h"
+#include "link/crossselection.h"
+#include "link/senddatabase.h"
+#include "program/programmodel.h"
 
 #include <QMainWindow>
 
@@ -57,6 +60,11 @@ public:
     const StartValues &startValues() const { return m_startValues; }
     int commPort() const { return m_commPort; }
 
+    // The two programs being edited, the send in progress and the cross choice.
+    ProgramModel &programs() { return m_programs; }
+    SendSession &sendSession() { return m_sendSession; }
+    CrossChoice &crossChoice() { return m_crossChoice; }
+
     // Set by the upgrade window; read after the event loop ends.
     HandOffRequest &handOffRequest() { return m_handOff; }
 
@@ -82,6 +90,9 @@ private:
     void prepareSettingsAtCreation();
     void onFirstShow();
     void readStartValues();
+    void resetEditingStartValues();
+    void rebuildDateWindowTexts();
+    void applyStartValuesToPrograms();
     void runStartCommand();
     void openFaq();
 
@@ -91,6 +102,9 @@ private:
     int m_commPort = 1;
     StartValues m_startValues;
     HandOffRequest m_handOff;
+    ProgramModel m_programs;
+    SendSession m_sendSession;
+    CrossChoice m_crossChoice;
     QTimer *m_startTimer = nullptr;
     bool m_firstShown = false;
 };

@@ -20,3 +20,4 @@ const std::vector<CliCommand> &cliCommands();
 
 // One function per command, each in its own file.
 int runTextCommand(CliContext &context, const QStringList &arguments);
+int runModel(CliContext &context, const QStringList &arguments);

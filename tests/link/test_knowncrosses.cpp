@@ -1,0 +1,87 @@
+#include "link/knowncrosses.h"
+
+#include "tests/support/qtprinters.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings.append(message);
+}
+
+class KnownCrossesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("Regedit/GB010-0001.ini"));
+    }
+    void addFile(const QString &name, const QByteArray &text = "[system]\r\nusing=0\r\n")
+    {
+        testsupport::writeBytes(home.file("Regedit/" + name), text);
+    }
+
+    QTemporaryDir dir;
+    HomeFolder home{dir.path()};
+};
+
+TEST_F(KnownCrossesTest, OnlyNamesGivingASerialNumberAreCrosses)
+{
+    addFile("LD010-0006.ini", "[system]\r\nusing=1\r\n");
+    addFile("LD010-0007.INI");
+    addFile("LD010-000.ini");
+    addFile("short.ini");
+    addFile("HD110-0001 copy.ini");
+    addFile("LD010-0009.txt");
+
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    QList<KnownCross> crosses = KnownCrosses(home);
+    qInstallMessageHandler(previous);
+
+    QStringList serials = serialsOf(crosses);
+    serials.sort();
+    EXPECT_EQ(serials, (QStringList{"HD110-0001", "LD010-0006", "LD010-0007"}));
+    warnings.sort();
+    EXPECT_EQ(warnings, (QStringList{"Regedit/LD010-000.ini is not a cross: its name does not begin with a "
+                                     "10-character serial number",
+                                     "Regedit/short.ini is not a cross: its name does not begin with a "
+                                     "10-character serial number"}));
+}
+
+TEST_F(KnownCrossesTest, SerialsMustFitTheFrames)
+{
+    EXPECT_EQ(serialOfFileName("LD010-0006.ini"), "LD010-0006");
+    EXPECT_EQ(serialOfFileName("LD010-0006.old.ini"), "LD010-0006");
+    EXPECT_EQ(serialOfFileName("LD010-000.ini"), std::nullopt) << "the dot is no serial character";
+    EXPECT_EQ(serialOfFileName(QString::fromUtf8("LD010-\u4E2D001.ini")), std::nullopt);
+    EXPECT_EQ(serialOfFileName("LD010-0006"), std::nullopt);
+}
+
+TEST_F(KnownCrossesTest, UsingIsReadAndWrittenPerCross)
+{
+    addFile("LD010-0006.ini", "[system]\r\nusing=1\r\nother=x\r\n");
+    const QList<KnownCross> crosses = listKnownCrosses(home).crosses;
+    ASSERT_EQ(crosses.size(), 1);
+    EXPECT_TRUE(readUsing(crosses[0]));
+    EXPECT_TRUE(writeUsing(crosses[0], false));
+    EXPECT_FALSE(readUsing(crosses[0]));
+    EXPECT_TRUE(testsupport::readBytes(crosses[0].file).contains("other=x"));
+}
+
+TEST_F(KnownCrossesTest, NoFolderNoCrosses)
+{
+    const HomeFolder empty(dir.filePath("nowhere"));
+    EXPECT_TRUE(KnownCrosses(empty).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "tests/support/qtprinters.h"
+#include "tests/support/testsupport.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"), arguments);
+    CliRun run;
+    if (!process.waitForFinished(30000)) {
+        ADD_FAILURE() << "veltrano-cli did not finish";
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(CliModel, OneLinePerSerialNumber)
+{
+    const CliRun run =
+        runCli({"model", "AL012-0001", "SL010-0002", "RT110-0003", "HT210-0001", "GB210-0005", "ZZ010-0001"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "AL012-0001 LD012-0001 LD0 2 96 _LD0.bmp\n"
+                       "SL010-0002 GB010-0002 GB0 1 96 _GB0.bmp\n"
+                       "RT110-0003 LD110-0003 LD1 2 96 _LD1.bmp\n"
+                       "HT210-0001 HD210-0001 HD2 2 216 _HD2.bmp\n"
+                       "GB210-0005 GB210-0005 GB2 2 96 _LD0.bmp\n"
+                       "ZZ010-0001 ZZ010-0001 ZZ0 3 96 _ZZ0.bmp\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CliModel, WithoutSerialNumbersIsAUsageError)
+{
+    const CliRun run = runCli({"model"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "veltrano-cli model: give one or more serial numbers\n");
+
+    EXPECT_EQ(runCli({"model", "--colour", "LD010-0006"}).status, 2);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "ui/tfrmcrosslist.h"
+
+#include "app/settings/inifile.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testsupport.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CrossListWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        addCross("LD010-0007", false);
+        addCross("LD010-0006", true);
+        addCross("GB010-0001", false);
+    }
+
+    void addCross(const QString &serial, bool inUse)
+    {
+        testsupport::writeBytes(usingFile(serial),
+                                inUse ? "[system]\r\nusing=1\r\n" : "[system]\r\nusing=0\r\n");
+    }
+    QString usingFile(const QString &serial) const { return home.file("Regedit/" + serial + ".ini"); }
+    bool using_(const QString &serial) const
+    {
+        return IniFile(usingFile(serial)).readBool("system", "using", false);
+    }
+
+    template <typename T> T *child(const char *name) { return window.findChild<T *>(QLatin1String(name)); }
+
+    QStringList rows()
+    {
+        QStringList texts;
+        auto *list = child<QListWidget>("lstCross");
+        for (int row = 0; row < list->count(); ++row)
+            texts.append((list->item(row)->checkState() == Qt::Checked ? "[x] " : "[ ] ") +
+                         list->item(row)->text());
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    HomeFolder home{dir.path()};
+    CrossChoice choice;
+    SendSession session;
+    TfrmCrossList window{home, choice, session};
+};
+
+TEST_F(CrossListWindow, TickTwoCrossesSynchroniseAndConfirm)
+{
+    EXPECT_EQ(window.objectName(), "frmCrossList");
+    window.openForSend();
+    window.show();
+    EXPECT_EQ(rows(), (QStringList{"[ ] GB010-0001", "[x] LD010-0006", "[ ] LD010-0007"}));
+    EXPECT_EQ(child<QListWidget>("lstCross")->currentRow(), 1);
+    EXPECT_FALSE(child<QGroupBox>("grpSync")->isEnabled());
+
+    child<QListWidget>("lstCross")->item(2)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(child<QGroupBox>("grpSync")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>("rbNo")->isChecked());
+    EXPECT_FALSE(child<QLineEdit>("edtSync")->isVisible());
+
+    child<QRadioButton>("rbYes")->click();
+    EXPECT_TRUE(child<QLineEdit>("edtSync")->isVisible());
+    EXPECT_EQ(child<QLineEdit>("edtSync")->text(), "LD010-0006 MASTER");
+
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_FALSE(session.sendCancelled);
+    ASSERT_EQ(session.record.Count, 2);
+    EXPECT_EQ(session.record.Number[0], "LD010-0006");
+    EXPECT_EQ(session.record.Number[1], "LD010-0007");
+    EXPECT_EQ(choice.crossClass, 2);
+    EXPECT_TRUE(choice.synchronise);
+    EXPECT_EQ(choice.syncIdentifier, "LD010-0006");
+    EXPECT_TRUE(using_("LD010-0006"));
+    EXPECT_TRUE(using_("LD010-0007"));
+    EXPECT_FALSE(using_("GB010-0001"));
+}
+
+TEST_F(CrossListWindow, TickingAnotherClassUnticksTheOthers)
+{
+    window.openForSend();
+    child<QListWidget>("lstCross")->item(2)->setCheckState(Qt::Checked);
+    child<QListWidget>("lstCross")->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(rows(), (QStringList{"[x] GB010-0001", "[ ] LD010-0006", "[ ] LD010-0007"}));
+    EXPECT_FALSE(child<QGroupBox>("grpSync")->isEnabled());
+
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(session.record.Count, 1);
+    EXPECT_EQ(choice.crossClass, 1);
+    EXPECT_TRUE(choice.nonLargeCross);
+    EXPECT_EQ(choice.syncIdentifier, "00000-0000");
+    EXPECT_TRUE(using_("GB010-0001"));
+    EXPECT_FALSE(using_("LD010-0006"));
+}
+
+TEST_F(CrossListWindow, ClosingWithoutOkCancelsTheSendAndKeepsTheFiles)
+{
+    window.openForSend();
+    window.show();
+    child<QListWidget>("lstCross")->item(0)->setCheckState(Qt::Checked);
+    window.close();
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_TRUE(session.sendCancelled);
+    EXPECT_EQ(session.record.Count, 0);
+    EXPECT_TRUE(using_("LD010-0006"));
+}
+
+TEST_F(CrossListWindow, HistoryCrossesWithoutAFileGetNone)
+{
+    window.openForHistory({"LD010-0007", "HD110-0009"});
+    EXPECT_EQ(rows(), (QStringList{"[x] HD110-0009", "[ ] LD010-0007"}));
+    child<QPushButton>("btnOK")->click();
+    EXPECT_EQ(session.record.Count, 1);
+    EXPECT_EQ(session.record.Number[0], "HD110-0009");
+    EXPECT_FALSE(QFile::exists(usingFile("HD110-0009")));
+    EXPECT_FALSE(using_("LD010-0007"));
+}
+
+} // namespace

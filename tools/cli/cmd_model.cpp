@@ -1,0 +1,32 @@
+#include "link/crossmodel.h"
+#include "tools/cli/commands.h"
+
+int runModel(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Show what serial numbers say about their crosses: the serial as given, "
+                       "the normalised serial, the model code, the cross class, the text page "
+                       "size in bytes and the text picture suffix."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("serial"), QStringLiteral("serial numbers"),
+                                 QStringLiteral("SERIAL..."));
+    if (!parseCommandArguments(parser, QStringLiteral("model"), arguments, context))
+        return CliUsage;
+    if (parser.isSet(QStringLiteral("help"))) {
+        context.out << parser.helpText();
+        return CliOk;
+    }
+    const QStringList serials = parser.positionalArguments();
+    if (serials.isEmpty() || serials.contains(QString())) {
+        context.err << "veltrano-cli model: give one or more serial numbers\n";
+        return CliUsage;
+    }
+    for (const QString &serial : serials) {
+        const QString modelCode = ModelCode(serial);
+        context.out << serial << ' ' << NormaliseAlias(NormaliseVariant(serial)) << ' ' << modelCode << ' '
+                    << static_cast<int>(CrossClassOf(serial)) << ' ' << PageBytes(modelCode) << ' '
+                    << textPictureSuffix(modelCode) << '\n';
+    }
+    return CliOk;
+}
