@@ -5,7 +5,7 @@ namespace {
 QString outcomeText(LinkOutcome outcome) {
     switch (outcome) {
     case LinkOutcome::Done:
-        return QStringLiteral("acknowledged");
+        return QStringLiteral("ok");
     case LinkOutcome::PortUnavailable:
         return QStringLiteral("cannot open the serial port");
     case LinkOutcome::WriteFailed:

@@ -6,6 +6,14 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("text-command"),
          QStringLiteral("deliver a text command (ProgramShow, CurrenShow0, HistoryShow) to the running editor"),
          runTextCommand},
+        {QStringLiteral("frame"),
+         QStringLiteral("print a command or block frame as it goes on the wire (frame KIND --help)"),
+         runFrame},
+        {QStringLiteral("send"),
+         QStringLiteral("send a setting to a cross over a serial port (send KIND --help)"), runSend},
+        {QStringLiteral("version"), QStringLiteral("ask a cross for its firmware version"), runVersion},
+        {QStringLiteral("ports"), QStringLiteral("list the serial ports and the one discovery chooses"),
+         runPorts},
     };
     return commands;
 }
