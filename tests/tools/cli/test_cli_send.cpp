@@ -1,6 +1,6 @@
-// veltrano-cli send against a pseudo-terminal: the test holds the far end of
-// the line and plays a cross that answers 0xAA to every command frame, or one
-// that never answers.
+// veltrano-cli send and version against a pseudo-terminal: the test holds the
+// far end of the line and plays a cross that answers, stays silent, or
+// disappears like an adapter pulled out.
 
 #include "tests/support/testsupport.h"
 
@@ -22,11 +22,22 @@
 
 namespace {
 
+enum class CrossBehaviour {
+    Acknowledge,   // 0xAA after every command frame
+    Silent,        // never answers
+    AnswerVersion, // a version answer 19 08 26 00 after a block frame
+    Unplug,        // closes its end when a command frame is complete
+};
+
 class PseudoTerminalCross {
 public:
-    explicit PseudoTerminalCross(bool answers)
-        : m_answers(answers) {
+    explicit PseudoTerminalCross(CrossBehaviour behaviour)
+        : m_behaviour(behaviour) {
         m_master = posix_openpt(O_RDWR | O_NOCTTY);
+        // The editor's process must not inherit this end, or closing it
+        // here would not look like an adapter pulled out.
+        if (m_master >= 0)
+            fcntl(m_master, F_SETFD, FD_CLOEXEC);
         if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0)
             m_device = QString::fromLocal8Bit(ptsname(m_master));
         m_reader = std::thread([this] { serve(); });
@@ -58,12 +69,37 @@ private:
                 continue; // the editor's side is closed between operations
             std::lock_guard lock(m_mutex);
             m_received.append(buffer, count);
-            if (m_answers && m_received.endsWith("\xFF\x28"))
-                (void)!::write(m_master, "\xAA", 1);
+            answer();
         }
     }
 
-    bool m_answers;
+    void answer() {
+        const bool commandEnd = m_received.endsWith("\xFF\x28");
+        const bool blockEnd = m_received.size() > 1 && m_received.endsWith('\x7E');
+        switch (m_behaviour) {
+        case CrossBehaviour::Acknowledge:
+            if (commandEnd)
+                (void)!::write(m_master, "\xAA", 1);
+            return;
+        case CrossBehaviour::Silent:
+            return;
+        case CrossBehaviour::AnswerVersion:
+            if (blockEnd) {
+                const QByteArray version =
+                    "\x7E" + QByteArray(14, '\0') + "\x19\x08\x26" + QByteArray(2, '\0');
+                (void)!::write(m_master, version.constData(), version.size());
+            }
+            return;
+        case CrossBehaviour::Unplug:
+            if (commandEnd) {
+                ::close(m_master);
+                m_master = -1;
+            }
+            return;
+        }
+    }
+
+    CrossBehaviour m_behaviour;
     int m_master = -1;
     QString m_device;
     std::atomic<bool> m_stop{false};
@@ -90,7 +126,7 @@ CliRun runCli(const QStringList &arguments) {
 }
 
 TEST(CliSend, ClockAcknowledgedByTheCrossExitsZero) {
-    PseudoTerminalCross cross(true);
+    PseudoTerminalCross cross(CrossBehaviour::Acknowledge);
     ASSERT_FALSE(cross.device().isEmpty());
     const QDate today = QDate::currentDate();
     const CliRun run =
@@ -109,7 +145,7 @@ TEST(CliSend, ClockAcknowledgedByTheCrossExitsZero) {
 }
 
 TEST(CliSend, SilentCrossFailsWithAClearMessageAfterTheAcknowledgementLimit) {
-    PseudoTerminalCross cross(false);
+    PseudoTerminalCross cross(CrossBehaviour::Silent);
     ASSERT_FALSE(cross.device().isEmpty());
     const CliRun run =
         runCli({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
@@ -117,6 +153,27 @@ TEST(CliSend, SilentCrossFailsWithAClearMessageAfterTheAcknowledgementLimit) {
     EXPECT_EQ(
         run.err,
         "veltrano-cli send clock: clock LD010-0006: no answer in time (nothing within 5000 ms)\n");
+}
+
+TEST(CliSend, AdapterPulledOutDuringTheWaitIsAReportedFailure) {
+    PseudoTerminalCross cross(CrossBehaviour::Unplug);
+    ASSERT_FALSE(cross.device().isEmpty());
+    const CliRun run =
+        runCli({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.err.startsWith("veltrano-cli send clock: clock LD010-0006: the serial port went away"))
+        << run.err.toStdString();
+}
+
+TEST(CliVersion, PrintsTheVersionValueAndItsText) {
+    PseudoTerminalCross cross(CrossBehaviour::AnswerVersion);
+    ASSERT_FALSE(cross.device().isEmpty());
+    const CliRun run = runCli({"version", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "value 190826\ntext 190826.0\n");
+    EXPECT_EQ(cross.received().toHex(' ').toUpper(),
+              "7E 01 4C 44 30 31 30 2D 30 30 30 36 E4 00 00 16 2B 7E");
 }
 
 TEST(CliSend, DeviceThatDoesNotExistFailsAtOnce) {
