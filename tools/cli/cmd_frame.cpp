@@ -43,6 +43,8 @@ std::optional<QByteArray> frameOf(const SettingRequest &request, CliContext &con
 } // namespace
 
 int runFrame(CliContext &context, const QStringList &arguments) {
+    if (printedSettingHelp(SettingUse::Frame, arguments, context))
+        return CliOk;
     const std::optional<SettingRequest> request =
         parseSettingRequest(SettingUse::Frame, arguments, context);
     if (!request)

@@ -43,6 +43,8 @@ bool needsScheduleText(SettingKind kind) {
 } // namespace
 
 int runSend(CliContext &context, const QStringList &arguments) {
+    if (printedSettingHelp(SettingUse::Send, arguments, context))
+        return CliOk;
     const std::optional<SettingRequest> request =
         parseSettingRequest(SettingUse::Send, arguments, context);
     if (!request)

@@ -7,6 +7,10 @@ int runVersion(CliContext &context, const QStringList &arguments) {
     parser.setApplicationDescription(QStringLiteral("Ask a cross for its firmware version."));
     parser.addOptions({{"serial", "the cross's 10-character serial number", "SN"},
                        {"port", "the serial device (default: discovery, else commport)", "DEV"}});
+    if (arguments.contains(QLatin1String("--help"))) {
+        context.out << parser.helpText();
+        return CliOk;
+    }
     if (!parseCommandArguments(parser, QStringLiteral("version"), arguments, context))
         return CliUsage;
     const QString serial = parser.value(QStringLiteral("serial"));

@@ -208,16 +208,29 @@ bool isTenCharacterAddress(const QString &text) {
            });
 }
 
-std::optional<SettingRequest> parseSettingRequest(SettingUse use, const QStringList &arguments,
-                                                  CliContext &context) {
-    const QString command =
-        use == SettingUse::Frame ? QStringLiteral("frame") : QStringLiteral("send");
-    QCommandLineParser parser;
+static void prepareSettingParser(QCommandLineParser &parser, SettingUse use) {
     parser.setApplicationDescription(
         use == SettingUse::Frame ? QStringLiteral("Print a frame as it goes on the wire.")
                                  : QStringLiteral("Send a setting to a cross over a serial port."));
     parser.addPositionalArgument(QStringLiteral("kind"), kindNames(use));
     parser.addOptions(settingOptions(use));
+}
+
+bool printedSettingHelp(SettingUse use, const QStringList &arguments, CliContext &context) {
+    if (!arguments.contains(QLatin1String("--help")))
+        return false;
+    QCommandLineParser parser;
+    prepareSettingParser(parser, use);
+    context.out << parser.helpText();
+    return true;
+}
+
+std::optional<SettingRequest> parseSettingRequest(SettingUse use, const QStringList &arguments,
+                                                  CliContext &context) {
+    const QString command =
+        use == SettingUse::Frame ? QStringLiteral("frame") : QStringLiteral("send");
+    QCommandLineParser parser;
+    prepareSettingParser(parser, use);
     if (!parseCommandArguments(parser, command, arguments, context))
         return std::nullopt;
 

@@ -46,5 +46,8 @@ enum class SettingUse {
 std::optional<SettingRequest> parseSettingRequest(SettingUse use, const QStringList &arguments,
                                                   CliContext &context);
 
+// Prints the options of `frame` or `send` when the arguments ask for --help.
+bool printedSettingHelp(SettingUse use, const QStringList &arguments, CliContext &context);
+
 // A serial number or sync identifier: 10 printable ASCII characters.
 bool isTenCharacterAddress(const QString &text);
