@@ -9,6 +9,14 @@ const std::vector<CliCommand> &cliCommands()
          runTextCommand},
         {QStringLiteral("model"),
          QStringLiteral("show model code, cross class, page size and picture of serial numbers"), runModel},
+        {QStringLiteral("frame"),
+         QStringLiteral("print a command or block frame as it goes on the wire (frame KIND --help)"),
+         runFrame},
+        {QStringLiteral("send"),
+         QStringLiteral("send a setting to a cross over a serial port (send KIND --help)"), runSend},
+        {QStringLiteral("version"), QStringLiteral("ask a cross for its firmware version"), runVersion},
+        {QStringLiteral("ports"), QStringLiteral("list the serial ports and the one discovery chooses"),
+         runPorts},
     };
     return commands;
 }

@@ -1,0 +1,40 @@
+#include "link/linkresult.h"
+
+namespace {
+
+QString outcomeText(LinkOutcome outcome)
+{
+    switch (outcome) {
+    case LinkOutcome::Done:
+        return QStringLiteral("ok");
+    case LinkOutcome::PortUnavailable:
+        return QStringLiteral("cannot open the serial port");
+    case LinkOutcome::WriteFailed:
+        return QStringLiteral("writing to the serial port failed");
+    case LinkOutcome::PortLost:
+        return QStringLiteral("the serial port went away");
+    case LinkOutcome::NoAnswer:
+        return QStringLiteral("no answer in time");
+    case LinkOutcome::WrongAnswer:
+        return QStringLiteral("wrong answer");
+    case LinkOutcome::StrayBytes:
+        return QStringLiteral("more than 11 unexpected bytes on the line");
+    case LinkOutcome::NotAnAnswer:
+        return QStringLiteral("the answer does not start with 7E");
+    case LinkOutcome::Refused:
+        return QStringLiteral("refused by the cross");
+    case LinkOutcome::NoVersion:
+        return QStringLiteral("the cross reports no version");
+    case LinkOutcome::UnreadableVersion:
+        return QStringLiteral("the version bytes are not packed decimal");
+    }
+    return {};
+}
+
+} // namespace
+
+QString describeLinkResult(const LinkResult &result)
+{
+    const QString text = outcomeText(result.outcome);
+    return result.detail.isEmpty() ? text : text + QStringLiteral(" (") + result.detail + QLatin1Char(')');
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// How one operation on the serial line ended. Errors are values: the link
+// never throws and never shows anything; callers decide what the user sees.
+enum class LinkOutcome {
+    Done,              // acknowledged, accepted, or (for writes without answer) written
+    PortUnavailable,   // the device could not be opened or configured
+    WriteFailed,       // a byte could not be written
+    PortLost,          // the device went away while the operation ran
+    NoAnswer,          // nothing (or nothing usable) arrived within the time limit
+    WrongAnswer,       // the answer was not the one expected
+    StrayBytes,        // more than 11 bytes were waiting for an acknowledgement
+    NotAnAnswer,       // a block answer that does not start with 0x7E
+    Refused,           // a block answer with a refusing status
+    NoVersion,         // the cross reports no version
+    UnreadableVersion, // the version bytes are not packed decimal
+};
+
+struct LinkResult {
+    LinkOutcome outcome = LinkOutcome::Done;
+    QString detail; // the device and system message, or the bytes received
+
+    bool ok() const { return outcome == LinkOutcome::Done; }
+};
+
+// One line in English for the command-line tool and for diagnostics.
+QString describeLinkResult(const LinkResult &result);
+
+// Where an operation tells what it is doing. The worker thread turns these
+// calls into signals for the communication window; the command-line tool
+// prints them.
+class LinkReporter
+{
+public:
+    virtual ~LinkReporter() = default;
+
+    // Progress of the running operation, 0..100.
+    virtual void progress(int percent) = 0;
+    // A try of a repeated frame failed; another try follows.
+    virtual void tryFailed(int attempt, const LinkResult &result) = 0;
+    // One command has ended; `step` names it ("clock LD010-0006").
+    virtual void stepFinished(const QString &step, const LinkResult &result) = 0;
+};

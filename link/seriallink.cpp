@@ -1,0 +1,277 @@
+#include "link/seriallink.h"
+
+#include "link/clock.h"
+#include "link/portdiscovery.h"
+#include "link/serialport.h"
+
+using std::chrono::milliseconds;
+
+namespace {
+
+constexpr int kFullProgress = 100;
+constexpr int kProgressPerTry = 20;
+
+LinkOutcome outcomeOf(BlockAnswerKind kind)
+{
+    switch (kind) {
+    case BlockAnswerKind::NotAnAnswer:
+        return LinkOutcome::NotAnAnswer;
+    case BlockAnswerKind::Accepted:
+        return LinkOutcome::Done;
+    case BlockAnswerKind::Refused:
+        return LinkOutcome::Refused;
+    case BlockAnswerKind::NoVersion:
+        return LinkOutcome::NoVersion;
+    case BlockAnswerKind::UnreadableVersion:
+        return LinkOutcome::UnreadableVersion;
+    }
+    return LinkOutcome::NotAnAnswer;
+}
+
+// After these the port is closed (or unusable): trying again is pointless.
+bool endsTheTransfer(LinkOutcome outcome)
+{
+    return outcome == LinkOutcome::WriteFailed || outcome == LinkOutcome::PortLost ||
+           outcome == LinkOutcome::StrayBytes;
+}
+
+} // namespace
+
+SerialLink::SerialLink(SerialPort &port, LinkClock &clock, PortSelection &ports, LinkReporter &reporter)
+    : m_port(port)
+    , m_clock(clock)
+    , m_ports(ports)
+    , m_reporter(reporter)
+{
+}
+
+LinkResult SerialLink::OpenPort()
+{
+    m_clock.pause(linktiming::OperationPause);
+    const QString device = m_ports.deviceName();
+    if (!m_port.open(device))
+        return {LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + m_port.errorString()};
+    if (!m_port.configure()) {
+        const QString reason = m_port.errorString();
+        m_port.close();
+        return {LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + reason};
+    }
+    return {};
+}
+
+void SerialLink::ClosePort()
+{
+    m_port.close();
+}
+
+LinkResult SerialLink::writeBytes(QByteArrayView bytes, bool gapBeforeF0)
+{
+    for (const char ch : bytes) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        if (gapBeforeF0 && byte == framing::GapMarker)
+            m_clock.pause(linktiming::GapBeforeF0);
+        if (!m_port.writeByte(byte))
+            return {LinkOutcome::WriteFailed, m_port.errorString()};
+    }
+    return {};
+}
+
+LinkResult SerialLink::WriteCommandBytes(QByteArrayView bytes)
+{
+    return writeBytes(bytes, true);
+}
+
+LinkResult SerialLink::WritePlainBytes(QByteArrayView bytes)
+{
+    return writeBytes(bytes, false);
+}
+
+LinkResult SerialLink::portLost()
+{
+    LinkResult result{LinkOutcome::PortLost, m_port.errorString()};
+    m_port.close();
+    return result;
+}
+
+bool SerialLink::timeLeft(milliseconds start, milliseconds limit) const
+{
+    return m_clock.elapsed() - start < limit;
+}
+
+LinkResult SerialLink::WaitAck(std::uint8_t expected)
+{
+    const milliseconds start = m_clock.elapsed();
+    while (timeLeft(start, linktiming::AcknowledgementLimit)) {
+        const std::optional<int> waiting = m_port.bytesWaiting();
+        if (!waiting)
+            return portLost();
+        if (*waiting > linktiming::StrayByteLimit) {
+            m_port.purgeInput();
+            m_port.close();
+            return {LinkOutcome::StrayBytes, QStringLiteral("%1 bytes waiting").arg(*waiting)};
+        }
+        if (*waiting > 0) {
+            const std::optional<QByteArray> bytes = m_port.read(*waiting);
+            if (!bytes || bytes->isEmpty())
+                return portLost();
+            if (static_cast<std::uint8_t>(bytes->at(0)) == expected)
+                return {};
+            return {LinkOutcome::WrongAnswer,
+                    QStringLiteral("expected %1, received %2")
+                        .arg(hexText(QByteArray(1, char(expected))), hexText(*bytes))};
+        }
+        m_clock.pause(linktiming::PollInterval);
+    }
+    return {LinkOutcome::NoAnswer,
+            QStringLiteral("nothing within %1 ms").arg(linktiming::AcknowledgementLimit.count())};
+}
+
+LinkResult SerialLink::sendCommandFrame(QByteArrayView payload, std::uint8_t acknowledgement)
+{
+    if (LinkResult opened = OpenPort(); !opened.ok())
+        return opened;
+    m_port.purgeInput();
+    if (LinkResult written = WriteCommandBytes(wrapCommand(payload)); !written.ok()) {
+        ClosePort();
+        return written;
+    }
+    m_reporter.progress(kFullProgress);
+    const LinkResult answer = WaitAck(acknowledgement);
+    ClosePort();
+    return answer;
+}
+
+LinkResult SerialLink::SendCommand(QByteArrayView payload)
+{
+    return sendCommandFrame(payload, framing::Acknowledged);
+}
+
+LinkResult SerialLink::SendCommandEcho(QByteArrayView payload)
+{
+    return sendCommandFrame(payload, expectedAcknowledgement(payload));
+}
+
+LinkResult SerialLink::SendRaw(QByteArrayView bytes)
+{
+    if (LinkResult opened = OpenPort(); !opened.ok())
+        return opened;
+    m_port.purgeInput();
+    const LinkResult written = WriteCommandBytes(bytes);
+    ClosePort();
+    return written;
+}
+
+LinkResult SerialLink::WriteConfiguration(QByteArrayView frame)
+{
+    if (LinkResult opened = OpenPort(); !opened.ok())
+        return opened;
+    m_port.purgeInput();
+    const LinkResult written = WritePlainBytes(frame);
+    ClosePort();
+    return written;
+}
+
+LinkResult SerialLink::ReadBackConfiguration(QByteArrayView frame, QByteArrayView expected)
+{
+    if (LinkResult opened = OpenPort(); !opened.ok())
+        return opened;
+    m_port.purgeInput();
+    if (LinkResult written = WritePlainBytes(frame); !written.ok()) {
+        ClosePort();
+        return written;
+    }
+    const milliseconds start = m_clock.elapsed();
+    LinkResult result{LinkOutcome::NoAnswer,
+                      QStringLiteral("nothing within %1 ms").arg(linktiming::BlockAnswerLimit.count())};
+    while (timeLeft(start, linktiming::BlockAnswerLimit)) {
+        const std::optional<int> waiting = m_port.bytesWaiting();
+        if (!waiting)
+            return portLost();
+        if (*waiting >= expected.size()) {
+            const std::optional<QByteArray> answer = m_port.read(int(expected.size()));
+            if (!answer)
+                return portLost();
+            if (*answer == expected) {
+                ClosePort();
+                return {};
+            }
+            // Unequal answers are dropped; the cross may still answer right.
+            result = {
+                LinkOutcome::WrongAnswer,
+                QStringLiteral("expected %1, last received %2").arg(hexText(expected), hexText(*answer))};
+            continue;
+        }
+        m_clock.pause(linktiming::PollInterval);
+    }
+    ClosePort();
+    return result;
+}
+
+BlockExchange SerialLink::exchange(QByteArrayView frame, BlockCommand command, milliseconds limit,
+                                   bool dropNonAnswers)
+{
+    if (LinkResult opened = OpenPort(); !opened.ok())
+        return {opened, {}};
+    m_port.purgeInput();
+    if (LinkResult written = WritePlainBytes(frame); !written.ok()) {
+        ClosePort();
+        return {written, {}};
+    }
+    const int length = blockAnswerLength(command);
+    const milliseconds start = m_clock.elapsed();
+    while (timeLeft(start, limit)) {
+        const std::optional<int> waiting = m_port.bytesWaiting();
+        if (!waiting)
+            return {portLost(), {}};
+        if (*waiting >= length) {
+            const std::optional<QByteArray> bytes = m_port.read(length);
+            if (!bytes)
+                return {portLost(), {}};
+            const BlockAnswer answer = recogniseBlockAnswer(command, *bytes);
+            if (answer.kind == BlockAnswerKind::NotAnAnswer && dropNonAnswers)
+                continue;
+            ClosePort();
+            const LinkOutcome outcome = outcomeOf(answer.kind);
+            return {{outcome, outcome == LinkOutcome::Done ? QString() : hexText(*bytes)}, answer.version};
+        }
+        m_clock.pause(linktiming::PollInterval);
+    }
+    ClosePort();
+    return {{LinkOutcome::NoAnswer, QStringLiteral("nothing within %1 ms").arg(limit.count())}, {}};
+}
+
+BlockExchange SerialLink::ExchangeBlock(QByteArrayView frame, BlockCommand command)
+{
+    return exchange(frame, command, linktiming::BlockAnswerLimit, false);
+}
+
+BlockExchange SerialLink::QueryVersion(QByteArrayView frame)
+{
+    m_ports.discover();
+    return exchange(frame, BlockCommand::VersionQuery, linktiming::VersionQueryLimit, true);
+}
+
+LinkResult SerialLink::SendSchedule(QByteArrayView payload, std::uint8_t acknowledgement)
+{
+    if (LinkResult opened = OpenPort(); !opened.ok())
+        return opened;
+    m_port.purgeInput();
+    LinkResult result = WriteCommandBytes(commandPreamble());
+    for (int attempt = 1; result.ok() && attempt <= linktiming::ScheduleTries; ++attempt) {
+        m_reporter.progress(kProgressPerTry * attempt);
+        result = WriteCommandBytes(payload.toByteArray() + commandTrailer());
+        if (result.ok())
+            result = WaitAck(acknowledgement);
+        if (result.ok()) {
+            m_reporter.progress(kFullProgress);
+            result = WriteCommandBytes(commandTrailer());
+            break;
+        }
+        if (endsTheTransfer(result.outcome) || attempt == linktiming::ScheduleTries)
+            break;
+        m_reporter.tryFailed(attempt, result);
+        result = {}; // the next try starts afresh
+    }
+    ClosePort();
+    return result;
+}

@@ -1,0 +1,237 @@
+#include "link/settingcommands.h"
+
+#include "link/checksum.h"
+#include "link/clock.h"
+#include "link/portdiscovery.h"
+#include "link/senddatabase.h"
+#include "link/seriallink.h"
+
+#include <algorithm>
+
+namespace {
+
+// "SERVICE": plain ASCII, so it contains none of the markers of either framing
+// (55, FF, F0, 7E, A5, A6) and a cross cannot mistake it for a frame.
+constexpr char kServiceSequence[] = "SERVICE";
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+char packedDecimal(int value)
+{
+    return static_cast<char>(((value / 10) << 4) | (value % 10));
+}
+
+char levelDigit(BrightnessLevel level)
+{
+    switch (level) {
+    case BrightnessLevel::Automatic:
+        return '0';
+    case BrightnessLevel::Low:
+        return '1';
+    case BrightnessLevel::Normal:
+        return '2';
+    case BrightnessLevel::High:
+        return '3';
+    }
+    return '0';
+}
+
+QString scheduleStepName(ScheduleCommand command)
+{
+    switch (command) {
+    case ScheduleCommand::NormalHours:
+        return QStringLiteral("hours");
+    case ScheduleCommand::SpecialHours:
+        return QStringLiteral("special hours");
+    case ScheduleCommand::SwitchOff:
+        return QStringLiteral("switch-off");
+    case ScheduleCommand::SwitchOn:
+        return QStringLiteral("switch-on");
+    }
+    return {};
+}
+
+int crossCount(const SendDatabase &record)
+{
+    return std::clamp(record.Count, 0, SendDatabase::MaxCrosses);
+}
+
+} // namespace
+
+QString unsynchronisedIdentifier()
+{
+    return QStringLiteral("00000-0000");
+}
+
+QByteArray switchTimeUnused()
+{
+    return QByteArrayLiteral("2400");
+}
+
+QByteArray syncGroupPayload(const QString &serial, const QString &syncIdentifier)
+{
+    QByteArray data = wireBytes(syncIdentifier);
+    data.append(static_cast<char>(sum8(data)));
+    return commandPayload(serial, CommandCode::SyncGroup, data);
+}
+
+QByteArray clockData(const QDateTime &localTime)
+{
+    const QDate date = localTime.date();
+    const QTime time = localTime.time();
+    QByteArray data;
+    data.append(packedDecimal(time.second()));
+    data += QString::number(date.year()).mid(1, 3).toLatin1();
+    data += twoDigits(date.month()).toLatin1();
+    data += twoDigits(date.day()).toLatin1();
+    data += QString::number(date.dayOfWeek()).toLatin1(); // 1 Monday .. 7 Sunday
+    data += twoDigits(time.hour()).toLatin1();
+    data += twoDigits(time.minute()).toLatin1();
+    return data;
+}
+
+QByteArray clockPayload(const QString &serial, const QDateTime &localTime)
+{
+    return commandPayload(serial, CommandCode::Clock, clockData(localTime));
+}
+
+QByteArray brightnessTail(ProgramKind program, BrightnessLevel level)
+{
+    switch (program) {
+    case ProgramKind::Normal:
+        return QByteArray("\xDC", 1) + levelDigit(level) + QByteArray("\xFF\x27", 2);
+    case ProgramKind::Special:
+        return QByteArray("\xDE", 1) + levelDigit(level);
+    }
+    return {};
+}
+
+QByteArray brightnessPayload(const QString &serial, const QByteArray &brightnessTail)
+{
+    return QByteArray("\xFF\x00", 2) + wireBytes(serial) + brightnessTail;
+}
+
+ScheduleCommand hoursCommandOf(ProgramKind program)
+{
+    switch (program) {
+    case ProgramKind::Normal:
+        return ScheduleCommand::NormalHours;
+    case ProgramKind::Special:
+        return ScheduleCommand::SpecialHours;
+    }
+    return ScheduleCommand::NormalHours;
+}
+
+QByteArray schedulePayload(const QString &serial, ScheduleCommand command, const QByteArray &text)
+{
+    QByteArray data = text;
+    data.append(static_cast<char>(sum8(text)));
+    return commandPayload(serial, static_cast<std::uint8_t>(command), data);
+}
+
+QByteArray serviceSequence()
+{
+    return QByteArray(kServiceSequence, sizeof(kServiceSequence) - 1);
+}
+
+SettingCommands::SettingCommands(SerialLink &link, PortSelection &ports, LinkClock &clock,
+                                 LinkReporter &reporter)
+    : m_link(link)
+    , m_ports(ports)
+    , m_clock(clock)
+    , m_reporter(reporter)
+{
+}
+
+LinkResult SettingCommands::finish(const QString &step, const QString &serial, const LinkResult &result)
+{
+    m_reporter.stepFinished(serial.isEmpty() ? step : step + QLatin1Char(' ') + serial, result);
+    return result;
+}
+
+LinkResult SettingCommands::sendSyncGroup(const QString &serial, const QString &syncIdentifier)
+{
+    m_ports.discover();
+    return finish(QStringLiteral("sync"), serial,
+                  m_link.SendCommand(syncGroupPayload(serial, syncIdentifier)));
+}
+
+LinkResult SettingCommands::sendClock(const QString &serial)
+{
+    m_ports.discover();
+    return finish(QStringLiteral("clock"), serial,
+                  m_link.SendCommandEcho(clockPayload(serial, m_clock.localNow())));
+}
+
+LinkResult SettingCommands::sendBrightness(const QString &serial, const QByteArray &brightnessTail)
+{
+    return finish(QStringLiteral("brightness"), serial,
+                  m_link.SendCommand(brightnessPayload(serial, brightnessTail)));
+}
+
+LinkResult SettingCommands::sendSchedule(const QString &serial, ScheduleCommand command,
+                                         const QByteArray &text)
+{
+    return finish(scheduleStepName(command), serial,
+                  m_link.SendSchedule(schedulePayload(serial, command, text), sum8(text)));
+}
+
+LinkResult SettingCommands::setConfiguration(const QString &serial, const ConfigurationValues &values)
+{
+    const LinkResult written = finish(QStringLiteral("config write"), serial,
+                                      m_link.WriteConfiguration(configurationWriteFrame(serial, values)));
+    if (!written.ok())
+        return written;
+    m_clock.pause(linktiming::ConfigurationSettle);
+    return finish(QStringLiteral("config read-back"), serial,
+                  m_link.ReadBackConfiguration(configurationReadBackFrame(serial), values.bytes()));
+}
+
+LinkResult SettingCommands::sendServiceSequence()
+{
+    LinkResult result;
+    for (int round = 0; round < ServiceSequenceRepeats && result.ok(); ++round)
+        result = m_link.SendRaw(serviceSequence());
+    return finish(QStringLiteral("service"), QString(), result);
+}
+
+bool SettingCommands::sendSyncGroupToAll(const SendDatabase &record, const QString &syncIdentifier)
+{
+    bool allDone = true;
+    for (int i = 0; i < crossCount(record); ++i)
+        allDone = sendSyncGroup(record.Number[i], syncIdentifier).ok() && allDone;
+    return allDone;
+}
+
+bool SettingCommands::sendClockToAll(const SendDatabase &record)
+{
+    bool allDone = true;
+    for (int i = 0; i < crossCount(record); ++i)
+        allDone = sendClock(record.Number[i]).ok() && allDone;
+    return allDone;
+}
+
+bool SettingCommands::sendBrightnessToAll(const SendDatabase &record)
+{
+    bool allDone = true;
+    for (int i = 0; i < crossCount(record); ++i)
+        allDone = sendBrightness(record.Number[i], record.Brightness).ok() && allDone;
+    return allDone;
+}
+
+bool SettingCommands::sendHoursToAll(const SendDatabase &record, ProgramKind program)
+{
+    bool allDone = true;
+    for (int i = 0; i < crossCount(record); ++i) {
+        const QString &serial = record.Number[i];
+        allDone = sendSchedule(serial, hoursCommandOf(program), record.Timeness).ok() && allDone;
+        if (program == ProgramKind::Normal) {
+            allDone = sendSchedule(serial, ScheduleCommand::SwitchOff, record.TimeStop).ok() && allDone;
+            allDone = sendSchedule(serial, ScheduleCommand::SwitchOn, record.TimeStart).ok() && allDone;
+        }
+    }
+    return allDone;
+}

@@ -1,0 +1,100 @@
+#include "link/linkworker.h"
+#include "link/settingcommands.h"
+#include "tests/link/fakeserial.h"
+#include "tests/link/linktestprint.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the windows would receive from the worker, in order.
+struct Received {
+    QStringList events;
+    bool finished = false;
+    bool succeeded = false;
+};
+
+class LinkWorkerTest : public ::testing::Test
+{
+protected:
+    FakeClock *clock = new FakeClock;
+    FakePort *port = new FakePort(*clock);
+    LinkThread thread{std::make_unique<LinkWorker>(std::unique_ptr<SerialPort>(port),
+                                                   std::unique_ptr<LinkClock>(clock),
+                                                   PortSelection::fixedDevice("/dev/ttyUSB0"))};
+    Received received;
+
+    void SetUp() override
+    {
+        LinkWorker *worker = &thread.worker();
+        QObject::connect(worker, &LinkWorker::statusChanged, &context,
+                         [this](const QString &key, StatusColour colour) {
+                             received.events << key + (colour == StatusColour::Green ? " green" : " red");
+                         });
+        QObject::connect(worker, &LinkWorker::progressChanged, &context,
+                         [this](int percent) { received.events << QString::number(percent); });
+        QObject::connect(worker, &LinkWorker::helpPanelRequested, &context,
+                         [this] { received.events << "help"; });
+        QObject::connect(worker, &LinkWorker::portUnavailable, &context,
+                         [this](const QString &reason) { received.events << "port error: " + reason; });
+        QObject::connect(worker, &LinkWorker::operationFinished, &context, [this](bool succeeded) {
+            received.finished = true;
+            received.succeeded = succeeded;
+        });
+    }
+
+    // Runs a job on the worker's thread and waits (without sleeping) for its end.
+    void run(LinkWorker::Job job)
+    {
+        received = {};
+        QEventLoop loop;
+        QObject::connect(&thread.worker(), &LinkWorker::operationFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        thread.worker().submit(std::move(job));
+        loop.exec();
+        ASSERT_TRUE(received.finished);
+    }
+
+    QObject context; // receives the signals on the test's thread
+};
+
+TEST_F(LinkWorkerTest, AcknowledgedCommandReportsProgressAndSendingOkFromTheWorkerThread)
+{
+    port->answerAfter(QByteArray("\xFF\x28"), QByteArray("\xAA"), 100ms);
+    QThread *jobThread = nullptr;
+    run([&jobThread](SettingCommands &commands) {
+        jobThread = QThread::currentThread();
+        commands.sendClock("LD010-0006");
+    });
+    EXPECT_NE(jobThread, QThread::currentThread());
+    EXPECT_EQ(received.events, (QStringList{"100", "SendingOk green"}));
+    EXPECT_TRUE(received.succeeded);
+    EXPECT_FALSE(port->isOpen());
+}
+
+TEST_F(LinkWorkerTest, FailuresShowAnswerErrorWithHelpOrThePortError)
+{
+    run([](SettingCommands &commands) {
+        commands.sendBrightness("LD010-0006", "\xDE"
+                                              "1");
+    });
+    EXPECT_EQ(received.events, (QStringList{"100", "AnswerError red", "help"}));
+    EXPECT_FALSE(received.succeeded);
+
+    port->refuseOpen = true;
+    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    EXPECT_EQ(received.events, (QStringList{"port error: /dev/ttyUSB0: No such file or directory"}));
+    EXPECT_FALSE(received.succeeded);
+
+    // The next operation opens the port again.
+    port->refuseOpen = false;
+    port->answerAfter(QByteArray("\xFF\x28"), QByteArray("\xAA"), 10ms);
+    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    EXPECT_TRUE(received.succeeded);
+}
+
+} // namespace

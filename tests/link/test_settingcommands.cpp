@@ -1,0 +1,175 @@
+#include "link/checksum.h"
+#include "link/portdiscovery.h"
+#include "link/senddatabase.h"
+#include "link/seriallink.h"
+#include "link/settingcommands.h"
+#include "tests/link/fakeserial.h"
+#include "tests/link/linktestprint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+const QByteArray kTrailer = hex("FF 28");
+
+TEST(SettingFrames, ClockDataFromTheLocalTime)
+{
+    const struct {
+        QDateTime at;
+        QByteArray data;
+    } cases[] = {
+        {{QDate(2026, 3, 1), QTime(7, 5, 9)},
+         QByteArray("\x09") + "026"
+                              "03"
+                              "01"
+                              "7"
+                              "07"
+                              "05"},
+        {{QDate(2026, 3, 2), QTime(23, 59, 59)},
+         QByteArray("\x59") + "026"
+                              "03"
+                              "02"
+                              "1"
+                              "23"
+                              "59"},
+        {{QDate(1999, 12, 31), QTime(0, 0, 37)},
+         QByteArray("\x37") + "999"
+                              "12"
+                              "31"
+                              "5"
+                              "00"
+                              "00"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(clockData(c.at), c.data) << c.at.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(clockData(c.at).size(), 13);
+    }
+    // The third byte from the end is a digit, so the clock expects 0xAA.
+    EXPECT_EQ(expectedAcknowledgement(clockPayload("LD010-0006", cases[0].at)), 0xAA);
+}
+
+TEST(SettingFrames, PayloadsOfSyncBrightnessAndSchedules)
+{
+    EXPECT_EQ(hexText(syncGroupPayload("LD010-0006", unsynchronisedIdentifier())),
+              "FF 00 4C 44 30 31 30 2D 30 30 30 36 A0 30 30 30 30 30 2D 30 30 30 30 DD");
+    EXPECT_EQ(brightnessTail(ProgramKind::Normal, BrightnessLevel::High), hex("DC 33 FF 27"));
+    EXPECT_EQ(brightnessTail(ProgramKind::Normal, BrightnessLevel::Automatic), hex("DC 30 FF 27"));
+    EXPECT_EQ(brightnessTail(ProgramKind::Special, BrightnessLevel::Normal), hex("DE 32"));
+    EXPECT_EQ(brightnessPayload("LD010-0006", hex("DE 32")), hex("FF 00") + "LD010-0006" + hex("DE 32"));
+    EXPECT_EQ(schedulePayload("LD010-0006", ScheduleCommand::SwitchOff, switchTimeUnused()),
+              hex("FF 00") + "LD010-0006" + hex("A5") + "2400" + hex("C6"));
+    EXPECT_EQ(serviceSequence().size(), 7);
+}
+
+class SettingCommandsTest : public ::testing::Test
+{
+protected:
+    FakeClock clock;
+    FakePort port{clock};
+    PortSelection ports = PortSelection::fixedDevice(QStringLiteral("/dev/ttyUSB0"));
+    RecordingReporter reporter;
+    SerialLink link{port, clock, ports, reporter};
+    SettingCommands commands{link, ports, clock, reporter};
+
+    SendDatabase twoCrosses() const
+    {
+        SendDatabase record;
+        record.Count = 2;
+        record.Number[0] = QStringLiteral("LD010-0006");
+        record.Number[1] = QStringLiteral("LD010-0007");
+        record.Brightness = hex("DC 31 FF 27");
+        record.Timeness = QByteArray(112, '0');
+        record.TimeStop = "2400";
+        record.TimeStart = "2400";
+        return record;
+    }
+};
+
+TEST_F(SettingCommandsTest, ClockIsBuiltAtSendingTimeAndAcknowledgedBy0xAA)
+{
+    clock.local = QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59));
+    port.answerAfter(kTrailer, hex("AA"), 50ms);
+    EXPECT_TRUE(commands.sendClock("LD010-0006").ok());
+    EXPECT_EQ(port.written(), wrapCommand(clockPayload("LD010-0006", clock.local)));
+    EXPECT_EQ(reporter.steps,
+              (std::vector<RecordingReporter::Step>{{"clock LD010-0006", LinkOutcome::Done}}));
+}
+
+TEST_F(SettingCommandsTest, RecordCommandsReachEveryCrossAndAFailureDoesNotStopTheNext)
+{
+    const SendDatabase record = twoCrosses();
+    // The first cross stays silent; the second answers.
+    port.answerAfter(wrapCommand(syncGroupPayload("LD010-0007", "LD010-0006")), hex("AA"), 10ms);
+    EXPECT_FALSE(commands.sendSyncGroupToAll(record, "LD010-0006"));
+    EXPECT_EQ(port.written(), wrapCommand(syncGroupPayload("LD010-0006", "LD010-0006")) +
+                                  wrapCommand(syncGroupPayload("LD010-0007", "LD010-0006")));
+    EXPECT_EQ(reporter.steps,
+              (std::vector<RecordingReporter::Step>{{"sync LD010-0006", LinkOutcome::NoAnswer},
+                                                    {"sync LD010-0007", LinkOutcome::Done}}));
+}
+
+TEST_F(SettingCommandsTest, BrightnessTextOfTheRecordGoesUnchanged)
+{
+    port.answerAfter(kTrailer, hex("AA"), 10ms);
+    EXPECT_TRUE(commands.sendBrightnessToAll(twoCrosses()));
+    EXPECT_EQ(port.written(), wrapCommand(brightnessPayload("LD010-0006", hex("DC 31 FF 27"))) +
+                                  wrapCommand(brightnessPayload("LD010-0007", hex("DC 31 FF 27"))));
+}
+
+TEST_F(SettingCommandsTest, NormalHoursAreFollowedBySwitchOffAndSwitchOnSpecialHoursAreNot)
+{
+    SendDatabase record = twoCrosses();
+    record.Count = 1;
+    const QByteArray hours = schedulePayload("LD010-0006", ScheduleCommand::NormalHours, record.Timeness);
+    const QByteArray off = schedulePayload("LD010-0006", ScheduleCommand::SwitchOff, "2400");
+    const QByteArray on = schedulePayload("LD010-0006", ScheduleCommand::SwitchOn, "2400");
+    port.answerAfter(hours + kTrailer, QByteArray(1, char(sum8(record.Timeness))), 10ms);
+    port.answerAfter(off + kTrailer, hex("C6"), 10ms);
+    port.answerAfter(on + kTrailer, hex("C6"), 10ms);
+    EXPECT_TRUE(commands.sendHoursToAll(record, ProgramKind::Normal));
+    EXPECT_EQ(port.written(),
+              wrapCommand(hours) + kTrailer + wrapCommand(off) + kTrailer + wrapCommand(on) + kTrailer);
+
+    FakePort special(clock);
+    SerialLink specialLink(special, clock, ports, reporter);
+    SettingCommands specialCommands(specialLink, ports, clock, reporter);
+    record.Timeness = QByteArray(72, '1');
+    const QByteArray periods = schedulePayload("LD010-0006", ScheduleCommand::SpecialHours, record.Timeness);
+    special.answerAfter(periods + kTrailer, QByteArray(1, char(sum8(record.Timeness))), 10ms);
+    EXPECT_TRUE(specialCommands.sendHoursToAll(record, ProgramKind::Special));
+    EXPECT_EQ(special.written(), wrapCommand(periods) + kTrailer);
+}
+
+TEST_F(SettingCommandsTest, ConfigurationIsWrittenThenReadBackAfter100ms)
+{
+    const ConfigurationValues values{1, 2, 2, 12};
+    const QByteArray readBack = configurationReadBackFrame("LD010-0006");
+    port.answerAfter(readBack, values.bytes(), 200ms);
+    EXPECT_TRUE(commands.setConfiguration("LD010-0006", values).ok());
+    EXPECT_EQ(port.written(), configurationWriteFrame("LD010-0006", values) + readBack);
+    ASSERT_EQ(port.openTimes.size(), 2u);
+    const milliseconds writeEnd = port.writes[configurationWriteFrame("LD010-0006", values).size() - 1].at;
+    EXPECT_EQ(port.openTimes[1] - writeEnd, 100ms + 200ms);
+
+    FakePort wrong(clock);
+    SerialLink wrongLink(wrong, clock, ports, reporter);
+    SettingCommands wrongCommands(wrongLink, ports, clock, reporter);
+    wrong.answerAfter(readBack, hex("01 02 02 09"), 200ms);
+    EXPECT_EQ(wrongCommands.setConfiguration("LD010-0006", values).outcome, LinkOutcome::WrongAnswer);
+}
+
+TEST_F(SettingCommandsTest, ServiceSequenceIsWrittenRawTwelveTimesEachWithItsOwnOpening)
+{
+    EXPECT_TRUE(commands.sendServiceSequence().ok());
+    EXPECT_EQ(port.written(), serviceSequence().repeated(12));
+    EXPECT_EQ(port.openedDevices.size(), 12);
+    for (size_t i = 1; i < port.openTimes.size(); ++i)
+        EXPECT_EQ(port.openTimes[i] - port.openTimes[i - 1], 200ms);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// veltrano-cli frame: frames printed as they go on the wire, with the
+// schedule texts built from the home folder's settings.
+
+#include "link/checksum.h"
+#include "tests/support/testsupport.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun frame(const QStringList &arguments, const QByteArray &settings = {})
+{
+    QTemporaryDir home;
+    if (!settings.isEmpty())
+        testsupport::writeBytes(home.filePath("vividivu.ini"), settings);
+    QProcess cli;
+    cli.start(testsupport::binaryDir() + "/veltrano-cli",
+              QStringList{"--home", home.path(), "frame"} + arguments);
+    cli.waitForFinished(10000);
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+            QString::fromUtf8(cli.readAllStandardError())};
+}
+
+// The command frame of a schedule text, as the cross must receive it.
+QString scheduleFrame(const char *code, const QByteArray &text)
+{
+    const QByteArray frame = QByteArray::fromHex("55FF55FF00") + "LD010-0006" + QByteArray::fromHex(code) +
+                             text + char(sum8(text)) + QByteArray::fromHex("FF28");
+    return QString::fromLatin1(frame.toHex(' ').toUpper()) + '\n';
+}
+
+const QStringList kSerial = {"--serial", "LD010-0006"};
+
+TEST(CliFrame, SettingFramesFromOptions)
+{
+    const struct {
+        QStringList arguments;
+        QString out;
+    } cases[] = {
+        {QStringList{"clock", "--at", "2026-03-01T07:05:09"} + kSerial,
+         "55 FF 55 FF 00 4C 44 30 31 30 2D 30 30 30 36 DA 09 30 32 36 30 33 30 31 37 30 37 30 35 "
+         "FF 28\n"},
+        {QStringList{"brightness", "--program", "normal", "--level", "high"} + kSerial,
+         "55 FF 55 FF 00 4C 44 30 31 30 2D 30 30 30 36 DC 33 FF 27 FF 28\n"},
+        {QStringList{"config-read"} + kSerial, "55 FF 55 FF 00 4C 44 30 31 30 2D 30 30 30 36 A9 FF 28\n"},
+        // CRC 0x7ED3 (computed independently): its high byte goes escaped.
+        {QStringList{"block", "--command", "E3", "--serial", "LD010-0004"},
+         "7E 01 4C 44 30 31 30 2D 30 30 30 34 E3 00 00 7D E2 D3 7E\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = frame(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), c.out.toStdString());
+    }
+}
+
+TEST(CliFrame, ScheduleTextsComeFromTheSettings)
+{
+    const QByteArray plainDay = "0900170009001700";
+    EXPECT_EQ(frame(QStringList{"switch-off"} + kSerial).out, scheduleFrame("A5", "2400"));
+    EXPECT_EQ(frame(QStringList{"switch-on"} + kSerial,
+                    "[time]\nNormalCheck=1\nNormalStartth=9\nNormalStarttm=30\n")
+                  .out,
+              scheduleFrame("A6", "0930"));
+    EXPECT_EQ(frame(QStringList{"hours", "--program", "normal"} + kSerial,
+                    "[time]\nnon-stop1=1\nstarth2.2=8\nendm7.1=45\n")
+                  .out,
+              scheduleFrame("DB", QByteArray("00002359") + "23590000" + "0900170008001700" +
+                                      plainDay.repeated(4) + "0900174509001700"));
+
+    const QByteArray today = QDate::currentDate().toString("yyyyMMdd").toLatin1();
+    EXPECT_EQ(frame(QStringList{"hours", "--program", "special"} + kSerial,
+                    "[time]\nSpecialTimeYear1=01-06-2099\nSpecialTime1=08\nSpecialTime2=30\n"
+                    "SpecialTimeYear2=02-06-2099\nSpecialTime3=18\nSpecialTime4=00\n"
+                    "SpecialTimeYear3=01-01-2013\nSpecialTime5=07\nSpecialTime6=15\n"
+                    "SpecialTimeYear4=03-06-2099\nSpecialTimeCheck2=1\n")
+                  .out,
+              scheduleFrame("DD", QByteArray("209906010830") + "209906021800" + today + "0715" + today +
+                                      "0715" + today + "0000" + today + "0000"));
+}
+
+TEST(CliFrame, UnreadableSettingsAndBadOptionsAreRefused)
+{
+    const CliRun badDate = frame(QStringList{"hours", "--program", "special"} + kSerial,
+                                 "[time]\nSpecialTimeYear2=31-02-2099\n");
+    EXPECT_EQ(badDate.exitCode, 1);
+    EXPECT_EQ(badDate.err, "veltrano-cli frame: dd-MM-yyyy\n");
+
+    const struct {
+        QStringList arguments;
+        QString err;
+    } cases[] = {
+        {{"config", "--values", "0,1,2,300", "--serial", "LD010-0006"},
+         "veltrano-cli frame: --values must be four numbers 0..255 separated by commas\n"},
+        {{"sync", "--serial", "LD010-006"},
+         "veltrano-cli frame: --serial must be a 10-character serial number such as LD010-0006\n"},
+        {{"clock", "--serial", "LD010-0006"}, "veltrano-cli frame: clock needs --at\n"},
+        {{"switch-on", "--program", "normal", "--serial", "LD010-0006"},
+         "veltrano-cli frame: --program does not apply to switch-on\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = frame(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.toStdString(), c.err.toStdString());
+    }
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+// veltrano-cli send and version against a pseudo-terminal: the test holds the
+// far end of the line and plays a cross that answers, stays silent, or
+// disappears like an adapter pulled out.
+
+#include "tests/support/testsupport.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
+#include <stdlib.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class CrossBehaviour {
+    Acknowledge,   // 0xAA after every command frame
+    Silent,        // never answers
+    AnswerVersion, // a version answer 19 08 26 00 after a block frame
+    Unplug,        // closes its end when a command frame is complete
+};
+
+class PseudoTerminalCross
+{
+public:
+    explicit PseudoTerminalCross(CrossBehaviour behaviour)
+        : m_behaviour(behaviour)
+    {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY);
+        // The editor's process must not inherit this end, or closing it
+        // here would not look like an adapter pulled out.
+        if (m_master >= 0)
+            fcntl(m_master, F_SETFD, FD_CLOEXEC);
+        if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0)
+            m_device = QString::fromLocal8Bit(ptsname(m_master));
+        m_reader = std::thread([this] { serve(); });
+    }
+
+    ~PseudoTerminalCross()
+    {
+        m_stop = true;
+        m_reader.join();
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+
+    const QString &device() const { return m_device; }
+
+    QByteArray received() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_received;
+    }
+
+private:
+    void serve()
+    {
+        while (!m_stop && m_master >= 0) {
+            pollfd pending{m_master, POLLIN, 0};
+            if (::poll(&pending, 1, 20) <= 0 || !(pending.revents & POLLIN))
+                continue;
+            char buffer[256];
+            const ssize_t count = ::read(m_master, buffer, sizeof buffer);
+            if (count <= 0)
+                continue; // the editor's side is closed between operations
+            std::lock_guard lock(m_mutex);
+            m_received.append(buffer, count);
+            answer();
+        }
+    }
+
+    void answer()
+    {
+        const bool commandEnd = m_received.endsWith("\xFF\x28");
+        const bool blockEnd = m_received.size() > 1 && m_received.endsWith('\x7E');
+        switch (m_behaviour) {
+        case CrossBehaviour::Acknowledge:
+            if (commandEnd)
+                (void)!::write(m_master, "\xAA", 1);
+            return;
+        case CrossBehaviour::Silent:
+            return;
+        case CrossBehaviour::AnswerVersion:
+            if (blockEnd) {
+                const QByteArray version =
+                    "\x7E" + QByteArray(14, '\0') + "\x19\x08\x26" + QByteArray(2, '\0');
+                (void)!::write(m_master, version.constData(), version.size());
+            }
+            return;
+        case CrossBehaviour::Unplug:
+            if (commandEnd) {
+                ::close(m_master);
+                m_master = -1;
+            }
+            return;
+        }
+    }
+
+    CrossBehaviour m_behaviour;
+    int m_master = -1;
+    QString m_device;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    QByteArray m_received;
+    std::thread m_reader;
+};
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QTemporaryDir home;
+    QProcess cli;
+    cli.start(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"),
+              QStringList{"--home", home.path()} + arguments);
+    cli.waitForFinished(30000);
+    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
+            QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+}
+
+TEST(CliSend, ClockAcknowledgedByTheCrossExitsZero)
+{
+    PseudoTerminalCross cross(CrossBehaviour::Acknowledge);
+    ASSERT_FALSE(cross.device().isEmpty());
+    const QDate today = QDate::currentDate();
+    const CliRun run = runCli({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "clock LD010-0006: ok\n");
+
+    // The frame on the line: preamble, address, 0xDA, 13 clock bytes, trailer.
+    const QByteArray frame = cross.received();
+    ASSERT_EQ(frame.size(), 31) << frame.toHex(' ').constData();
+    EXPECT_TRUE(frame.startsWith(QByteArray("\x55\xFF\x55\xFF\x00", 5) + "LD010-0006\xDA"));
+    EXPECT_TRUE(frame.endsWith("\xFF\x28"));
+    const QByteArray date = frame.mid(17, 7);
+    const QDate sent(2000 + date.mid(1, 2).toInt(), date.mid(3, 2).toInt(), date.mid(5, 2).toInt());
+    EXPECT_LE(std::abs(sent.daysTo(today)), 1) << date.constData();
+}
+
+TEST(CliSend, SilentCrossFailsWithAClearMessageAfterTheAcknowledgementLimit)
+{
+    PseudoTerminalCross cross(CrossBehaviour::Silent);
+    ASSERT_FALSE(cross.device().isEmpty());
+    const CliRun run = runCli({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "veltrano-cli send clock: clock LD010-0006: no answer in time (nothing within 5000 ms)\n");
+}
+
+TEST(CliSend, AdapterPulledOutDuringTheWaitIsAReportedFailure)
+{
+    PseudoTerminalCross cross(CrossBehaviour::Unplug);
+    ASSERT_FALSE(cross.device().isEmpty());
+    const CliRun run = runCli({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith("veltrano-cli send clock: clock LD010-0006: the serial port went away"))
+        << run.err.toStdString();
+}
+
+TEST(CliVersion, PrintsTheVersionValueAndItsText)
+{
+    PseudoTerminalCross cross(CrossBehaviour::AnswerVersion);
+    ASSERT_FALSE(cross.device().isEmpty());
+    const CliRun run = runCli({"version", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "value 190826\ntext 190826.0\n");
+    EXPECT_EQ(cross.received().toHex(' ').toUpper(), "7E 01 4C 44 30 31 30 2D 30 30 30 36 E4 00 00 16 2B 7E");
+}
+
+TEST(CliSend, DeviceThatDoesNotExistFailsAtOnce)
+{
+    const CliRun run =
+        runCli({"send", "sync", "--port", "/dev/veltrano-no-such-device", "--serial", "LD010-0006"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "veltrano-cli send sync: sync LD010-0006: cannot open the serial port "
+                       "(/dev/veltrano-no-such-device: No such file or directory)\n");
+}
+
+} // namespace

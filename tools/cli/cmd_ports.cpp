@@ -1,0 +1,40 @@
+#include "link/portdiscovery.h"
+#include "tools/cli/commands.h"
+
+int runPorts(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("List the serial ports and the one discovery chooses."));
+    if (arguments.contains(QLatin1String("--help"))) {
+        context.out << parser.helpText();
+        return CliOk;
+    }
+    if (!parseCommandArguments(parser, QStringLiteral("ports"), arguments, context))
+        return CliUsage;
+    if (!parser.positionalArguments().isEmpty()) {
+        context.err << "veltrano-cli ports: takes no arguments\n";
+        return CliUsage;
+    }
+
+    const QList<PortCandidate> ports = availablePorts();
+    for (const PortCandidate &port : ports) {
+        const QString usb = port.vendorId ? QStringLiteral("%1:%2")
+                                                .arg(*port.vendorId, 4, 16, QLatin1Char('0'))
+                                                .arg(port.productId.value_or(0), 4, 16, QLatin1Char('0'))
+                                          : QStringLiteral("-");
+        context.out << port.systemLocation << ' ' << port.portName << ' ' << usb;
+        if (!port.description.isEmpty())
+            context.out << ' ' << port.description;
+        context.out << '\n';
+    }
+    const std::optional<PortCandidate> chosen = chooseTransmitter(ports, hostPortPlatform());
+    if (!chosen) {
+        context.out << "discovery: no USB serial adapter found\n";
+        return CliOk;
+    }
+    context.out << "discovery: " << chosen->systemLocation;
+    if (const std::optional<int> number = portNumberOfName(chosen->portName))
+        context.out << " (commport " << *number << ')';
+    context.out << '\n';
+    return CliOk;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "link/framecodec.h"
+#include "link/settingcommands.h"
+#include "tools/cli/clicontext.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The setting a `frame` or `send` command is about, with its options.
+enum class SettingKind {
+    Clock,
+    Sync,
+    Brightness,
+    Hours,
+    SwitchOff,
+    SwitchOn,
+    Config,
+    ConfigRead,
+    Block,
+};
+
+struct SettingRequest {
+    SettingKind kind = SettingKind::Clock;
+    QString serial;
+    std::optional<QDateTime> at; // frame clock only; send uses the time of sending
+    QString syncIdentifier;
+    ProgramKind program = ProgramKind::Normal;
+    BrightnessLevel level = BrightnessLevel::Automatic;
+    ConfigurationValues values;
+    BlockCommand blockCommand = BlockCommand::VersionQuery;
+    QByteArray blockData;
+    QString port; // send only: the device to use, bypassing discovery
+};
+
+enum class SettingUse {
+    Frame, // print the frame
+    Send,  // perform it on a serial device
+};
+
+// Parses "KIND --serial SN [options]" of `frame` and `send`. Prints the reason
+// and returns nullopt on a usage error.
+std::optional<SettingRequest> parseSettingRequest(SettingUse use, const QStringList &arguments,
+                                                  CliContext &context);
+
+// Prints the options of `frame` or `send` when the arguments ask for --help.
+bool printedSettingHelp(SettingUse use, const QStringList &arguments, CliContext &context);
+
+// A serial number or sync identifier: 10 printable ASCII characters.
+bool isTenCharacterAddress(const QString &text);

@@ -1,0 +1,142 @@
+#include "ui/tformerror.h"
+#include "ui_tformerror.h"
+
+#include "app/settings/inifile.h"
+#include "app/settings/vividivu.h"
+#include "link/linkworker.h"
+#include "ui/runflags.h"
+
+#include <QPalette>
+
+#include <array>
+#include <utility>
+
+QString builtInMessageText(const QString &key)
+{
+    if (key == linkmessage::sendingOk())
+        return QStringLiteral("Sending OK");
+    if (key == linkmessage::answerError())
+        return QStringLiteral("The cross did not answer");
+    return key;
+}
+
+Tformerror::Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLookup messages, QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::Tformerror>())
+    , m_home(home)
+    , m_flags(flags)
+    , m_messages(std::move(messages))
+{
+    m_ui->setupUi(this);
+    initConnections();
+
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    for (QLabel *label : {m_ui->lblHelpFrancais, m_ui->lblHelpNederlands, m_ui->lblHelpItaliano})
+        label->setVisible(false);
+    m_ui->pnlHelp->setVisible(false);
+}
+
+Tformerror::~Tformerror() = default;
+
+void Tformerror::initConnections()
+{
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &Tformerror::reject);
+}
+
+QString Tformerror::statusText() const
+{
+    return m_ui->lblStatus->text();
+}
+
+bool Tformerror::isHelpPanelShown() const
+{
+    return !m_ui->pnlHelp->isHidden();
+}
+
+void Tformerror::showEvent(QShowEvent *event)
+{
+    m_ui->btnOK->setEnabled(m_flags.operationFinished);
+    m_ui->pnlHelp->setVisible(false);
+    showLanguageHelp();
+    QDialog::showEvent(event);
+}
+
+void Tformerror::showLanguageHelp()
+{
+    const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
+    const QString language = settings.readString(vividivu::language::section(), vividivu::language::key(),
+                                                 vividivu::language::defaultLanguage());
+    const std::array<std::pair<const char *, QLabel *>, 4> panels = {{
+        {"FRANCAIS", m_ui->lblHelpFrancais},
+        {"ENGLISH", m_ui->lblHelpEnglish},
+        {"NEDERLANDS", m_ui->lblHelpNederlands},
+        {"ITALIANO", m_ui->lblHelpItaliano},
+    }};
+    bool known = false;
+    for (const auto &[name, label] : panels)
+        known = known || language == QLatin1String(name);
+    if (known) { // other languages keep whichever text was shown before
+        for (const auto &[name, label] : panels)
+            label->setVisible(language == QLatin1String(name));
+    }
+    const QString address =
+        settings.readString(vividivu::system::section(), supportAddressKey(), defaultSupportAddress())
+            .toHtmlEscaped();
+    m_ui->lblSupportAddress->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address));
+}
+
+void Tformerror::beginOperation(const QString &status)
+{
+    m_flags.operationFinished = false;
+    showStatus(status, StatusColour::Green);
+    m_ui->pbSend->setValue(0);
+    m_ui->btnOK->setEnabled(false);
+    m_ui->pnlHelp->setVisible(false);
+    show();
+    raise();
+}
+
+void Tformerror::showMessage(const QString &messageKey, StatusColour colour)
+{
+    showStatus(m_messages(messageKey), colour);
+}
+
+void Tformerror::showStatus(const QString &text, StatusColour colour)
+{
+    QPalette palette = m_ui->lblStatus->palette();
+    switch (colour) {
+    case StatusColour::Green:
+        palette.setColor(QPalette::WindowText, Qt::darkGreen);
+        break;
+    case StatusColour::Red:
+        palette.setColor(QPalette::WindowText, Qt::red);
+        break;
+    }
+    m_ui->lblStatus->setPalette(palette);
+    m_ui->lblStatus->setText(text);
+}
+
+void Tformerror::setProgress(int percent)
+{
+    m_ui->pbSend->setValue(percent);
+}
+
+void Tformerror::showHelpPanel()
+{
+    m_ui->pnlHelp->setVisible(true);
+}
+
+void Tformerror::finishOperation()
+{
+    m_flags.operationFinished = true;
+    m_ui->btnOK->setEnabled(true);
+}
+
+void Tformerror::reject()
+{
+    // A close request while an exchange runs is refused.
+    if (!m_flags.operationFinished)
+        return;
+    m_flags.operationFinished = false;
+    QDialog::reject();
+}

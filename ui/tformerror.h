@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/settings/homefolder.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Tformerror;
+}
+class QLabel;
+struct RunFlags;
+enum class StatusColour;
+
+// The message text of a language-file key ("SendingOk", "AnswerError").
+using MessageTextLookup = std::function<QString(const QString &key)>;
+// English texts for the link's keys until a language file provides them.
+QString builtInMessageText(const QString &key);
+
+// The communication window: the status of the exchange with the cross in
+// green or red, its progress, and a help panel shown when it failed. It stays
+// on top and cannot be closed while an exchange runs: closing is accepted only
+// when the run's operation-finished flag is set, and clears it.
+class Tformerror : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The key of section `system` of vividivu.ini that holds the support
+    // address the help panel offers.
+    static QString supportAddressKey() { return QStringLiteral("SupportAddress"); }
+    static QString defaultSupportAddress() { return QStringLiteral("support@brevantis.example"); }
+
+    Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLookup messages = builtInMessageText,
+               QWidget *parent = nullptr);
+    ~Tformerror() override;
+
+    QString statusText() const;
+    bool isHelpPanelShown() const;
+
+public slots:
+    // A new exchange: the status text in green, progress 0, OK disabled, shown.
+    void beginOperation(const QString &status);
+    void showMessage(const QString &messageKey, StatusColour colour);
+    void setProgress(int percent);
+    void showHelpPanel();
+    // The exchange has ended: the window may be closed.
+    void finishOperation();
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void initConnections();
+    void showStatus(const QString &text, StatusColour colour);
+    void showLanguageHelp();
+
+    std::unique_ptr<Ui::Tformerror> m_ui;
+    HomeFolder m_home;
+    RunFlags &m_flags;
+    MessageTextLookup m_messages;
+};
