@@ -6,6 +6,7 @@
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
+#include "render/painters.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,6 +52,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent)
     , m_ui(std::make_unique<Ui::Ttpform>())
     , m_home(home)
     , m_startArgument(std::move(startArgument))
+    , m_preview(std::make_unique<PreviewState>())
 {
     m_ui->setupUi(this);
     initActionsConnections();
@@ -121,6 +123,7 @@ void Ttpform::onFirstShow()
 
     readStartValues();
     setWindowTitle(m_startValues.caption);
+    showEmptyCross();
 }
 
 void Ttpform::readStartValues()
@@ -135,6 +138,12 @@ void Ttpform::readStartValues()
     m_startValues.effectNames = readEffectNames(settings);
     m_startValues.language = settings.readString(vividivu::language::section(), vividivu::language::key(),
                                                  vividivu::language::defaultLanguage());
+}
+
+void Ttpform::showEmptyCross()
+{
+    clearCross(*m_preview);
+    m_ui->crossHost->showCells(m_preview->canvas);
 }
 
 void Ttpform::closeEvent(QCloseEvent *event)

@@ -12,6 +12,7 @@ namespace Ui {
 class Ttpform;
 }
 class QTimer;
+struct PreviewState;
 struct TextCommand;
 
 // What the main window asks of the send-history window: the actions of text
@@ -80,6 +81,7 @@ private:
     void readStartValues();
     void runStartCommand();
     void openFaq();
+    void showEmptyCross();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -88,5 +90,6 @@ private:
     StartValues m_startValues;
     HandOffRequest m_handOff;
     QTimer *m_startTimer = nullptr;
+    std::unique_ptr<PreviewState> m_preview;
     bool m_firstShown = false;
 };
