@@ -1,8 +1,7 @@
 #include "tools/cli/clicontext.h"
 
 bool parseCommandArguments(QCommandLineParser &parser, const QString &command,
-                           const QStringList &arguments, CliContext &context)
-{
+                           const QStringList &arguments, CliContext &context) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (parser.parse(QStringList{command} + arguments))
         return true;

@@ -1,10 +1,10 @@
 #include "app/instanceslot.h"
 #include "tools/cli/commands.h"
 
-int runTextCommand(CliContext &context, const QStringList &arguments)
-{
+int runTextCommand(CliContext &context, const QStringList &arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Deliver a text command to the running editor."));
+    parser.setApplicationDescription(
+        QStringLiteral("Deliver a text command to the running editor."));
     parser.addPositionalArgument(QStringLiteral("text"), QStringLiteral("the command text"));
     if (!parseCommandArguments(parser, QStringLiteral("text-command"), arguments, context))
         return CliUsage;

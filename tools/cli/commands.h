@@ -20,3 +20,5 @@ const std::vector<CliCommand> &cliCommands();
 
 // One function per command, each in its own file.
 int runTextCommand(CliContext &context, const QStringList &arguments);
+int runFace(CliContext &context, const QStringList &arguments);
+int runTransition(CliContext &context, const QStringList &arguments);

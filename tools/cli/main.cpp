@@ -11,8 +11,7 @@
 
 namespace {
 
-void printHelp(QTextStream &out)
-{
+void printHelp(QTextStream &out) {
     out << "usage: veltrano-cli [--home DIR] COMMAND [options]\n\n"
            "Options:\n"
            "  --home DIR   home folder (default: $VELTRANO_HOME, else the folder of the program)\n"
@@ -23,8 +22,7 @@ void printHelp(QTextStream &out)
         out << "  " << command.name.leftJustified(14) << ' ' << command.summary << '\n';
 }
 
-const CliCommand *findCommand(const QString &name)
-{
+const CliCommand *findCommand(const QString &name) {
     for (const CliCommand &command : cliCommands()) {
         if (command.name == name)
             return &command;
@@ -34,8 +32,7 @@ const CliCommand *findCommand(const QString &name)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
