@@ -42,6 +42,22 @@ TEST(CrossPicture, CornerSquaresAreWhiteGapsIncluded) {
         EXPECT_EQ(rgb(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
+TEST(CrossPicture, EveryPixelIsTheColourOfItsCellOrGap) {
+    CrossCells cells;
+    for (int c = 0; c < GridSize; ++c) {
+        for (int r = 0; r < GridSize; ++r)
+            cells.set(c, r,
+                      isCornerCell(c, r)         ? CornerColour
+                      : (c * 7 + r * 3) % 5 == 0 ? LitColour
+                                                 : fadeColour(c + r));
+    }
+    const QImage picture = crosspicture::render(cells);
+    for (int y = 0; y < PictureSize; ++y) {
+        for (int x = 0; x < PictureSize; ++x)
+            ASSERT_EQ(picture.pixel(x, y) & 0xFFFFFFu, cells.pixelAt(x, y)) << x << "," << y;
+    }
+}
+
 TEST(CrossPicture, RepaintingReusesThePicture) {
     CrossCells cells;
     QImage picture(10, 10, QImage::Format_ARGB32);
