@@ -209,7 +209,8 @@ HEADER = """\
 // (Arabic-VGA8, Lat15-VGA16, Lat15-VGA32x16). The package states: "All
 // console fonts are public domain by nature." The degree-Celsius signs and
 // the rows the cross shows itself (8x8 "0" and ":", the italic ":") are drawn
-// in the script. The VGA fonts come from u_vga16.bdf, whose notice follows:
+// in the script. The 8x16 and 16x32 VGA fonts come from u_vga16.bdf, whose
+// notice follows:
 //
 // Copyright (C) 2000, 2001 by Dmitry Bolkhovityanov.  All Rights Reserved.
 //
