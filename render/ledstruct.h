@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// The preview's render state. The preview itself reads only `style` (the
+// The preview's render state. The preview itself uses only `style` (the
 // transition number), `x` and `y` (the column band of the band transitions),
 // `Fontname` and `ismid`; the other fields travel with it unchanged.
 struct LedStruct {
