@@ -7,6 +7,7 @@
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
 #include "program/placeholderpicture.h"
+#include "render/painters.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent)
     , m_home(home)
     , m_startArgument(std::move(startArgument))
     , m_programs(m_home.root(), &writeTextPlaceholder)
+    , m_preview(std::make_unique<PreviewState>())
 {
     m_ui->setupUi(this);
     initActionsConnections();
@@ -125,6 +127,7 @@ void Ttpform::onFirstShow()
     readStartValues();
     setWindowTitle(m_startValues.caption);
     applyStartValuesToPrograms();
+    showEmptyCross();
 }
 
 void Ttpform::readStartValues()
@@ -160,6 +163,12 @@ void Ttpform::applyStartValuesToPrograms()
     m_programs.setAnimationLimits(m_startValues.aniTotal, m_startValues.speAniTotal);
     m_crossChoice.fpCross = false;
     m_crossChoice.nonLargeCross = false;
+}
+
+void Ttpform::showEmptyCross()
+{
+    clearCross(*m_preview);
+    m_ui->crossHost->showCells(m_preview->canvas);
 }
 
 void Ttpform::closeEvent(QCloseEvent *event)

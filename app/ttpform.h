@@ -15,6 +15,7 @@ namespace Ui {
 class Ttpform;
 }
 class QTimer;
+struct PreviewState;
 struct TextCommand;
 
 // What the main window asks of the send-history window: the actions of text
@@ -95,6 +96,7 @@ private:
     void applyStartValuesToPrograms();
     void runStartCommand();
     void openFaq();
+    void showEmptyCross();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -106,5 +108,6 @@ private:
     SendSession m_sendSession;
     CrossChoice m_crossChoice;
     QTimer *m_startTimer = nullptr;
+    std::unique_ptr<PreviewState> m_preview;
     bool m_firstShown = false;
 };

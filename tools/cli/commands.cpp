@@ -17,6 +17,10 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("version"), QStringLiteral("ask a cross for its firmware version"), runVersion},
         {QStringLiteral("ports"), QStringLiteral("list the serial ports and the one discovery chooses"),
          runPorts},
+        {QStringLiteral("face"), QStringLiteral("print a clock, date or temperature face on the cross"),
+         runFace},
+        {QStringLiteral("transition"),
+         QStringLiteral("run transition steps on a face and print the band buffer"), runTransition},
     };
     return commands;
 }

@@ -25,3 +25,5 @@ int runFrame(CliContext &context, const QStringList &arguments);
 int runSend(CliContext &context, const QStringList &arguments);
 int runVersion(CliContext &context, const QStringList &arguments);
 int runPorts(CliContext &context, const QStringList &arguments);
+int runFace(CliContext &context, const QStringList &arguments);
+int runTransition(CliContext &context, const QStringList &arguments);
