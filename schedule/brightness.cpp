@@ -9,8 +9,7 @@ struct Keys {
     QString level;
 };
 
-Keys keysFor(ProgramKind kind)
-{
+Keys keysFor(ProgramKind kind) {
     switch (kind) {
     case ProgramKind::Normal:
         return {QStringLiteral("brightauto"), QStringLiteral("bright")};
@@ -20,8 +19,7 @@ Keys keysFor(ProgramKind kind)
     return {};
 }
 
-char commandCode(ProgramKind kind)
-{
+char commandCode(ProgramKind kind) {
     switch (kind) {
     case ProgramKind::Normal:
         return char(0xDC);
@@ -31,15 +29,13 @@ char commandCode(ProgramKind kind)
     return 0;
 }
 
-char digit(int index)
-{
+char digit(int index) {
     return char('0' + index);
 }
 
 } // namespace
 
-std::optional<int> brightnessIndex(const BrightnessChoice &choice)
-{
+std::optional<int> brightnessIndex(const BrightnessChoice &choice) {
     const bool automatic = choice.automatic == 1;
     const bool manual = choice.automatic == 2 && choice.level >= 1 && choice.level <= 3;
     if (!automatic && !manual)
@@ -47,21 +43,18 @@ std::optional<int> brightnessIndex(const BrightnessChoice &choice)
     return (choice.automatic - 1) * (choice.level - 1) + choice.automatic - 1;
 }
 
-BrightnessChoice brightnessChoiceForIndex(int index)
-{
+BrightnessChoice brightnessChoiceForIndex(int index) {
     return index == 0 ? BrightnessChoice::automaticChoice() : BrightnessChoice::manual(index);
 }
 
-QByteArray brightnessPressField(ProgramKind kind, int index)
-{
+QByteArray brightnessPressField(ProgramKind kind, int index) {
     QByteArray field;
     field.append(commandCode(kind));
     field.append(digit(index));
     return field;
 }
 
-QByteArray brightnessOkField(ProgramKind kind, int index)
-{
+QByteArray brightnessOkField(ProgramKind kind, int index) {
     QByteArray field = brightnessPressField(kind, index);
     switch (kind) {
     case ProgramKind::Normal:
@@ -74,14 +67,13 @@ QByteArray brightnessOkField(ProgramKind kind, int index)
     return field;
 }
 
-BrightnessChoice loadBrightnessChoice(const IniValues &settings, ProgramKind kind)
-{
+BrightnessChoice loadBrightnessChoice(const IniValues &settings, ProgramKind kind) {
     const Keys keys = keysFor(kind);
-    return {settings.readInteger(kBright, keys.automatic, 1), settings.readInteger(kBright, keys.level, 1)};
+    return {settings.readInteger(kBright, keys.automatic, 1),
+            settings.readInteger(kBright, keys.level, 1)};
 }
 
-void saveBrightnessChoice(IniFile::Edit &edit, ProgramKind kind, const BrightnessChoice &choice)
-{
+void saveBrightnessChoice(IniFile::Edit &edit, ProgramKind kind, const BrightnessChoice &choice) {
     const Keys keys = keysFor(kind);
     if (choice.automatic == 1) {
         edit.setInteger(kBright, keys.automatic, 1);

@@ -7,12 +7,11 @@ constexpr DayField kPeriodFields[2][4] = {
     {DayField::S2h, DayField::S2m, DayField::E2h, DayField::E2m},
 };
 
-constexpr SwitchOffField kSwitchOffFields[] = {SwitchOffField::CloseHour, SwitchOffField::CloseMinute,
-                                               SwitchOffField::RestartHour,
-                                               SwitchOffField::RestartMinute};
+constexpr SwitchOffField kSwitchOffFields[] = {
+    SwitchOffField::CloseHour, SwitchOffField::CloseMinute, SwitchOffField::RestartHour,
+    SwitchOffField::RestartMinute};
 
-QChar flag(bool value)
-{
+QChar flag(bool value) {
     return value ? QLatin1Char('1') : QLatin1Char('0');
 }
 
@@ -22,8 +21,7 @@ const QString kNotInUse = QStringLiteral("2400");
 
 } // namespace
 
-QString buildHoursText(const WeekHours &week)
-{
+QString buildHoursText(const WeekHours &week) {
     QString text;
     text.reserve(hourstext::Length);
     for (const auto &period : kPeriodFields) {
@@ -42,8 +40,7 @@ QString buildHoursText(const WeekHours &week)
     return text;
 }
 
-std::optional<WeekHours> parseHoursText(const QString &text)
-{
+std::optional<WeekHours> parseHoursText(const QString &text) {
     if (text.size() < hourstext::Length)
         return std::nullopt;
     WeekHours week;
@@ -67,8 +64,7 @@ std::optional<WeekHours> parseHoursText(const QString &text)
     return week;
 }
 
-WeekSendFields buildWeekSendFields(const WeekHours &week)
-{
+WeekSendFields buildWeekSendFields(const WeekHours &week) {
     WeekSendFields send;
     for (int day = 1; day <= WeekHours::Days; ++day) {
         if (week.nonStop(day)) {

@@ -6,8 +6,7 @@
 
 // The outcome of a schedule rule or load: done, or failed with the message the
 // window shows. A failed rule has changed nothing.
-class ScheduleResult
-{
+class ScheduleResult {
 public:
     static ScheduleResult done() { return ScheduleResult(QString()); }
     static ScheduleResult failure(QString message) { return ScheduleResult(std::move(message)); }
@@ -18,9 +17,7 @@ public:
 
 private:
     explicit ScheduleResult(QString message)
-        : m_message(std::move(message))
-    {
-    }
+        : m_message(std::move(message)) {}
 
     QString m_message;
 };
@@ -28,8 +25,7 @@ private:
 // Converts the texts of hour and minute fields. Both "9" and "09" are the
 // number 9. A text that is not a number reads as 0 and is remembered, so that
 // a rule can run to its end on a copy and then be thrown away as a whole.
-class FieldNumbers
-{
+class FieldNumbers {
 public:
     int operator()(const QString &text);
 

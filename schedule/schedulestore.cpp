@@ -33,18 +33,15 @@ constexpr SwitchOffKey kSwitchOffKeys[] = {
     {SwitchOffField::RestartMinute, "NormalStarttm", "00"},
 };
 
-QString dayKey(const FieldKey &key, int day)
-{
+QString dayKey(const FieldKey &key, int day) {
     return QStringLiteral("%1%2.%3").arg(QLatin1String(key.prefix)).arg(day).arg(key.period);
 }
 
-QString nonStopKey(int day)
-{
+QString nonStopKey(int day) {
     return QStringLiteral("non-stop%1").arg(day);
 }
 
-QString numbered(const char *prefix, int index)
-{
+QString numbered(const char *prefix, int index) {
     return QLatin1String(prefix) + QString::number(index);
 }
 
@@ -56,13 +53,13 @@ const QString kMissing = QStringLiteral("\n");
 
 } // namespace
 
-WeekHours loadWeekHours(const IniValues &settings)
-{
+WeekHours loadWeekHours(const IniValues &settings) {
     WeekHours week;
     for (int day = 1; day <= WeekHours::Days; ++day) {
         for (const FieldKey &key : kFieldKeys)
-            week.setField(day, key.field,
-                          settings.readString(kTime, dayKey(key, day), QLatin1String(key.defaultValue)));
+            week.setField(
+                day, key.field,
+                settings.readString(kTime, dayKey(key, day), QLatin1String(key.defaultValue)));
         week.setNonStop(day, settings.readBool(kTime, nonStopKey(day), false));
     }
     week.setSwitchOffInUse(settings.readBool(kTime, kNormalCheck, false));
@@ -72,8 +69,7 @@ WeekHours loadWeekHours(const IniValues &settings)
     return week;
 }
 
-void saveWeekHours(const WeekHours &week, IniFile::Edit &edit)
-{
+void saveWeekHours(const WeekHours &week, IniFile::Edit &edit) {
     for (int day = 1; day <= WeekHours::Days; ++day) {
         for (const FieldKey &key : kFieldKeys)
             edit.setString(kTime, dayKey(key, day), week.field(day, key.field));
@@ -85,11 +81,11 @@ void saveWeekHours(const WeekHours &week, IniFile::Edit &edit)
 }
 
 ScheduleResult loadSpecialPeriods(const IniValues &settings, const QDate &today,
-                                  SpecialPeriods &periods)
-{
+                                  SpecialPeriods &periods) {
     SpecialPeriods loaded = SpecialPeriods::startingOn(today);
     for (int instant = 1; instant <= SpecialPeriods::Instants; ++instant) {
-        const QString text = settings.readString(kTime, numbered("SpecialTimeYear", instant), kMissing);
+        const QString text =
+            settings.readString(kTime, numbered("SpecialTimeYear", instant), kMissing);
         if (text == kMissing)
             continue;
         const QDate date = QDate::fromString(text, specialhourstext::dateFormat());
@@ -106,8 +102,7 @@ ScheduleResult loadSpecialPeriods(const IniValues &settings, const QDate &today,
     return ScheduleResult::done();
 }
 
-void saveSpecialPeriods(const SpecialPeriods &periods, IniFile::Edit &edit)
-{
+void saveSpecialPeriods(const SpecialPeriods &periods, IniFile::Edit &edit) {
     for (int instant = 1; instant <= SpecialPeriods::Instants; ++instant)
         edit.setDate(kTime, numbered("SpecialTimeYear", instant), periods.date(instant));
     for (int index = 1; index <= SpecialPeriods::Fields; ++index)

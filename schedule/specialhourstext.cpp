@@ -2,18 +2,17 @@
 
 namespace {
 
-SpecialRestore failed(const QString &text)
-{
+SpecialRestore failed(const QString &text) {
     SpecialRestore restore;
     restore.outcome = SpecialRestore::Outcome::Failed;
-    restore.message = QStringLiteral("time:") + text + QLatin1Char('\n') + specialhourstext::dateFormat();
+    restore.message =
+        QStringLiteral("time:") + text + QLatin1Char('\n') + specialhourstext::dateFormat();
     return restore;
 }
 
 } // namespace
 
-QString buildSpecialHoursText(const SpecialPeriods &periods)
-{
+QString buildSpecialHoursText(const SpecialPeriods &periods) {
     QString text;
     text.reserve(specialhourstext::Length);
     for (int instant = 1; instant <= SpecialPeriods::Instants; ++instant)
@@ -25,8 +24,7 @@ QString buildSpecialHoursText(const SpecialPeriods &periods)
     return text;
 }
 
-SpecialRestore parseSpecialHoursText(const QString &text)
-{
+SpecialRestore parseSpecialHoursText(const QString &text) {
     if (!text.contains(QLatin1Char('-')))
         return {};
     if (text.size() < specialhourstext::Length)
@@ -42,13 +40,13 @@ SpecialRestore parseSpecialHoursText(const QString &text)
     for (int index = 1; index <= SpecialPeriods::Fields; ++index)
         restore.periods.setField(index, text.mid(specialhourstext::FieldsAt + (index - 1) * 2, 2));
     for (int row = 1; row <= SpecialPeriods::Rows; ++row)
-        restore.periods.setNotUsed(row, text.at(specialhourstext::FlagsAt + row - 1) == QLatin1Char('1'));
+        restore.periods.setNotUsed(row, text.at(specialhourstext::FlagsAt + row - 1) ==
+                                            QLatin1Char('1'));
     restore.outcome = SpecialRestore::Outcome::Restored;
     return restore;
 }
 
-QString buildSpecialTimeness(const SpecialPeriods &periods)
-{
+QString buildSpecialTimeness(const SpecialPeriods &periods) {
     QString text;
     for (int instant = 1; instant <= SpecialPeriods::Instants; ++instant) {
         const bool unusedEnd = instant % 2 == 0 && periods.notUsed(instant / 2);

@@ -12,7 +12,9 @@ constexpr int Length = 87;
 constexpr int FieldsAt = 60;
 constexpr int FlagsAt = 84;
 // How a date is written, and the whole message when one does not read back.
-inline QString dateFormat() { return QStringLiteral("dd-MM-yyyy"); }
+inline QString dateFormat() {
+    return QStringLiteral("dd-MM-yyyy");
+}
 } // namespace specialhourstext
 
 QString buildSpecialHoursText(const SpecialPeriods &periods);

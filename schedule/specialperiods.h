@@ -16,8 +16,7 @@
 // 1..6 never go back in time: an instant that is earlier than the one before it
 // is moved up to it. Hour and minute fields are two-digit texts; a field that is
 // not a number makes the chain fail and the choice is then not taken.
-class SpecialPeriods
-{
+class SpecialPeriods {
 public:
     static constexpr int Instants = 6;
     static constexpr int Fields = 12;

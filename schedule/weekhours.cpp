@@ -10,11 +10,15 @@ namespace {
 using F = DayField;
 using S = SwitchOffField;
 
-constexpr int at(DayField field) { return static_cast<int>(field); }
-constexpr int at(SwitchOffField field) { return static_cast<int>(field); }
+constexpr int at(DayField field) {
+    return static_cast<int>(field);
+}
+constexpr int at(SwitchOffField field) {
+    return static_cast<int>(field);
+}
 
-void setAll(WeekHours::DayFields &fields, std::initializer_list<DayField> targets, const QString &value)
-{
+void setAll(WeekHours::DayFields &fields, std::initializer_list<DayField> targets,
+            const QString &value) {
     const QString copy = value; // the value may live in the array being written
     for (DayField target : targets)
         fields[at(target)] = copy;
@@ -22,8 +26,7 @@ void setAll(WeekHours::DayFields &fields, std::initializer_list<DayField> target
 
 // The rule of one day field, on a copy of the day. `v` is the chosen value.
 void applyDayRule(WeekHours::DayFields &f, DayField chosen, const QString &value, int v,
-                  FieldNumbers &number)
-{
+                  FieldNumbers &number) {
     const auto n = [&](DayField field) { return number(f[at(field)]); };
     switch (chosen) {
     case F::S1h:
@@ -67,28 +70,23 @@ void applyDayRule(WeekHours::DayFields &f, DayField chosen, const QString &value
 }
 
 // The switch-off rules work on a copy of the four fields; the days are only read.
-class SwitchOffRules
-{
+class SwitchOffRules {
 public:
     SwitchOffRules(const std::array<WeekHours::DayFields, WeekHours::Days> &days,
                    WeekHours::SwitchOffFields &fields, FieldNumbers &number)
         : m_days(days)
         , m_f(fields)
-        , m_number(number)
-    {
-    }
+        , m_number(number) {}
 
     // The close time may not be earlier than the latest afternoon closing.
-    void closeHour(int a)
-    {
+    void closeHour(int a) {
         for (const auto &day : m_days)
             a = std::max(a, m_number(day[at(F::E2h)]));
         m_f[at(S::CloseHour)] = twoDigits(a);
         closeMinute(0);
     }
 
-    void closeMinute(int a)
-    {
+    void closeMinute(int a) {
         const int closeHour = n(S::CloseHour);
         for (const auto &day : m_days) {
             if (m_number(day[at(F::E2h)]) == closeHour)
@@ -99,14 +97,12 @@ public:
     }
 
     // The restart time may not be later than the close time.
-    void restartHour(int a)
-    {
+    void restartHour(int a) {
         m_f[at(S::RestartHour)] = twoDigits(std::min(a, n(S::CloseHour)));
         restartMinute(0);
     }
 
-    void restartMinute(int a)
-    {
+    void restartMinute(int a) {
         if (n(S::RestartHour) < n(S::CloseHour))
             m_f[at(S::RestartMinute)] = twoDigits(a);
         else
@@ -116,8 +112,7 @@ public:
 private:
     int n(SwitchOffField field) { return m_number(m_f[at(field)]); }
 
-    void clampRestart()
-    {
+    void clampRestart() {
         const int close = n(S::CloseHour);
         const int restart = n(S::RestartHour);
         if (close < restart || (close == restart && n(S::CloseMinute) < n(S::RestartMinute))) {
@@ -133,8 +128,7 @@ private:
 
 } // namespace
 
-WeekHours WeekHours::editorDefaults()
-{
+WeekHours WeekHours::editorDefaults() {
     WeekHours week;
     const DayFields day = {QStringLiteral("09"), QStringLiteral("00"), QStringLiteral("17"),
                            QStringLiteral("00"), QStringLiteral("09"), QStringLiteral("00"),
@@ -145,47 +139,39 @@ WeekHours WeekHours::editorDefaults()
     return week;
 }
 
-const QString &WeekHours::field(int day, DayField field) const
-{
+const QString &WeekHours::field(int day, DayField field) const {
     Q_ASSERT(day >= 1 && day <= Days);
     return m_days[day - 1][at(field)];
 }
 
-void WeekHours::setField(int day, DayField field, const QString &value)
-{
+void WeekHours::setField(int day, DayField field, const QString &value) {
     Q_ASSERT(day >= 1 && day <= Days);
     m_days[day - 1][at(field)] = value;
 }
 
-bool WeekHours::nonStop(int day) const
-{
+bool WeekHours::nonStop(int day) const {
     Q_ASSERT(day >= 1 && day <= Days);
     return m_nonStop[day - 1];
 }
 
-void WeekHours::setNonStop(int day, bool nonStop)
-{
+void WeekHours::setNonStop(int day, bool nonStop) {
     Q_ASSERT(day >= 1 && day <= Days);
     m_nonStop[day - 1] = nonStop;
 }
 
-void WeekHours::setAllNonStop(bool nonStop)
-{
+void WeekHours::setAllNonStop(bool nonStop) {
     m_nonStop.fill(nonStop);
 }
 
-const QString &WeekHours::switchOff(SwitchOffField field) const
-{
+const QString &WeekHours::switchOff(SwitchOffField field) const {
     return m_switchOff[at(field)];
 }
 
-void WeekHours::setSwitchOff(SwitchOffField field, const QString &value)
-{
+void WeekHours::setSwitchOff(SwitchOffField field, const QString &value) {
     m_switchOff[at(field)] = value;
 }
 
-ScheduleResult WeekHours::chooseField(int day, DayField field, const QString &value)
-{
+ScheduleResult WeekHours::chooseField(int day, DayField field, const QString &value) {
     Q_ASSERT(day >= 1 && day <= Days);
     FieldNumbers number;
     const int v = number(value);
@@ -197,8 +183,7 @@ ScheduleResult WeekHours::chooseField(int day, DayField field, const QString &va
     return chooseSwitchOff(SwitchOffField::CloseHour, QStringLiteral("00"));
 }
 
-ScheduleResult WeekHours::chooseSwitchOff(SwitchOffField field, const QString &value)
-{
+ScheduleResult WeekHours::chooseSwitchOff(SwitchOffField field, const QString &value) {
     FieldNumbers number;
     const int a = number(value);
     SwitchOffFields changed = m_switchOff;

@@ -24,8 +24,7 @@ enum class SwitchOffField : int { CloseHour, CloseMinute, RestartHour, RestartMi
 // order and keep the switch-off time after the latest closing of the week. A
 // rule that meets a text that is not a number fails and changes nothing. The
 // set* operations store a value as it is, for loading and restoring.
-class WeekHours
-{
+class WeekHours {
 public:
     static constexpr int Days = 7; // 1 = Monday .. 7 = Sunday
     static constexpr int FieldsPerDay = 8;
