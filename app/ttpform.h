@@ -3,6 +3,8 @@
 #include "app/handoff.h"
 #include "app/settings/catalogueini.h"
 #include "app/settings/homefolder.h"
+#include "link/senddatabase.h"
+#include "ui/runflags.h"
 
 #include <QMainWindow>
 
@@ -12,6 +14,11 @@ namespace Ui {
 class Ttpform;
 }
 class QTimer;
+class TfrmBright;
+class TfrmNewBright;
+class TfrmNonStopMsg;
+class TnewTime;
+class TtimeForm;
 struct TextCommand;
 
 // What the main window asks of the send-history window: the actions of text
@@ -58,6 +65,17 @@ public:
 
     bool isHistoryShowing() const;
 
+    // The state of the send being prepared and the flags of this run.
+    SendSession &sendSession() { return m_sendSession; }
+    RunFlags &runFlags() { return m_runFlags; }
+
+    // The schedule and brightness windows; they live as long as this window.
+    TtimeForm *timeForm() const { return m_timeForm; }
+    TnewTime *newTime() const { return m_newTime; }
+    TfrmNewBright *newBright() const { return m_newBright; }
+    TfrmBright *brightForm() const { return m_brightForm; }
+    TfrmNonStopMsg *nonStopMessage() const { return m_nonStopMessage; }
+
 public slots:
     // Another start of the editor asked this one to come to the front.
     void raiseFromAnotherStart();
@@ -80,6 +98,9 @@ private:
     void readStartValues();
     void runStartCommand();
     void openFaq();
+    void createScheduleWindows();
+    void openWorkingHours();
+    void openBrightness();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -89,4 +110,12 @@ private:
     HandOffRequest m_handOff;
     QTimer *m_startTimer = nullptr;
     bool m_firstShown = false;
+
+    SendSession m_sendSession;
+    RunFlags m_runFlags;
+    TfrmNonStopMsg *m_nonStopMessage = nullptr;
+    TtimeForm *m_timeForm = nullptr;
+    TnewTime *m_newTime = nullptr;
+    TfrmNewBright *m_newBright = nullptr;
+    TfrmBright *m_brightForm = nullptr;
 };
