@@ -11,8 +11,7 @@ namespace {
 constexpr int kSize = 48;
 
 // A sun whose rays grow with the level; the automatic picture carries an "A".
-void paintSun(QPainter &painter, int index, const QColor &colour)
-{
+void paintSun(QPainter &painter, int index, const QColor &colour) {
     const QPointF centre(kSize / 2.0, kSize / 2.0);
     const qreal core = 7 + index;
     const qreal ray = index == 0 ? 5 : 3 + 2 * index;
@@ -37,8 +36,7 @@ void paintSun(QPainter &painter, int index, const QColor &colour)
 
 } // namespace
 
-QIcon brightnessPicture(int index, bool chosen)
-{
+QIcon brightnessPicture(int index, bool chosen) {
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -6,15 +6,13 @@
 #include <QMouseEvent>
 
 ChoiceField::ChoiceField(QWidget *parent)
-    : QLineEdit(parent)
-{
+    : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
     setAcceptDrops(false);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ChoiceField::keyPressEvent(QKeyEvent *event)
-{
+void ChoiceField::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
@@ -26,15 +24,13 @@ void ChoiceField::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void ChoiceField::keyReleaseEvent(QKeyEvent *event)
-{
+void ChoiceField::keyReleaseEvent(QKeyEvent *event) {
     event->accept();
     if (!event->isAutoRepeat())
         emit keyReleased(event->key());
 }
 
-void ChoiceField::mousePressEvent(QMouseEvent *event)
-{
+void ChoiceField::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
@@ -44,13 +40,11 @@ void ChoiceField::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ChoiceField::contextMenuEvent(QContextMenuEvent *event)
-{
+void ChoiceField::contextMenuEvent(QContextMenuEvent *event) {
     emit choiceRequested(event->globalPos());
     event->accept();
 }
 
-void ChoiceField::inputMethodEvent(QInputMethodEvent *event)
-{
+void ChoiceField::inputMethodEvent(QInputMethodEvent *event) {
     event->accept();
 }

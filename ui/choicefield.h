@@ -5,8 +5,7 @@
 // A field whose value is chosen from a menu, never typed: every typed character
 // is discarded, and a left click or the context menu asks for the choice menu.
 // A released key is reported so that the window can move the focus on.
-class ChoiceField : public QLineEdit
-{
+class ChoiceField : public QLineEdit {
     Q_OBJECT
 
 public:

@@ -9,8 +9,7 @@ namespace {
 
 // Ticks the button of `id` among radio buttons, or none when no button has it;
 // exclusive radio buttons cannot be cleared one by one.
-void checkOnly(const QList<QAbstractButton *> &buttons, const QList<int> &ids, int id)
-{
+void checkOnly(const QList<QAbstractButton *> &buttons, const QList<int> &ids, int id) {
     for (QAbstractButton *button : buttons)
         button->setAutoExclusive(false);
     for (qsizetype i = 0; i < buttons.size(); ++i)
@@ -24,8 +23,7 @@ void checkOnly(const QList<QAbstractButton *> &buttons, const QList<int> &ids, i
 TfrmBright::TfrmBright(const HomeFolder &home, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmBright>())
-    , m_home(home)
-{
+    , m_home(home) {
     m_ui->setupUi(this);
     m_levels = new QButtonGroup(this);
     m_levels->addButton(m_ui->rbLow, 1);
@@ -42,15 +40,14 @@ TfrmBright::TfrmBright(const HomeFolder &home, QWidget *parent)
 
 TfrmBright::~TfrmBright() = default;
 
-void TfrmBright::showEvent(QShowEvent *event)
-{
+void TfrmBright::showEvent(QShowEvent *event) {
     loadChoice();
     QDialog::showEvent(event);
 }
 
-void TfrmBright::loadChoice()
-{
-    const BrightnessChoice stored = loadBrightnessChoice(IniFile(m_home.settingsFile()).snapshot(), m_kind);
+void TfrmBright::loadChoice() {
+    const BrightnessChoice stored =
+        loadBrightnessChoice(IniFile(m_home.settingsFile()).snapshot(), m_kind);
     // A stored value outside its range leaves no button ticked.
     checkOnly({m_ui->rbAuto, m_ui->rbManual}, {1, 2}, stored.automatic);
     m_levels->setExclusive(false);
@@ -59,21 +56,18 @@ void TfrmBright::loadChoice()
     changeMode();
 }
 
-BrightnessChoice TfrmBright::choice() const
-{
+BrightnessChoice TfrmBright::choice() const {
     if (!m_ui->rbManual->isChecked())
         return BrightnessChoice::automaticChoice();
     const int level = m_levels->checkedId();
     return BrightnessChoice::manual(level > 0 ? level : 1);
 }
 
-void TfrmBright::changeMode()
-{
+void TfrmBright::changeMode() {
     m_ui->grpLevel->setEnabled(!m_ui->rbAuto->isChecked());
 }
 
-void TfrmBright::validate()
-{
+void TfrmBright::validate() {
     // A failed write is not reported: the settings layer shows no message.
     IniFile::Edit edit{IniFile(m_home.settingsFile())};
     saveBrightnessChoice(edit, m_kind, choice());

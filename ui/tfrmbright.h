@@ -15,8 +15,7 @@ class QButtonGroup;
 // The older brightness form ("Luminosite"): automatic or manual with one of
 // three levels, on the same stored choice as the brightness window. It is not
 // offered in the menus. "Valider" stores the choice, "Quitter" leaves it.
-class TfrmBright : public QDialog
-{
+class TfrmBright : public QDialog {
     Q_OBJECT
 
 public:

@@ -10,8 +10,7 @@ namespace {
 
 // The notice page of each language that has one; other languages keep the
 // page last shown.
-std::optional<int> noticePageOf(const QString &language)
-{
+std::optional<int> noticePageOf(const QString &language) {
     const char *const languages[] = {"FRANCAIS", "ENGLISH", "ITALIANO", "NEDERLANDS"};
     for (int page = 0; page < 4; ++page) {
         if (language == QLatin1String(languages[page]))
@@ -26,13 +25,13 @@ TfrmNewBright::TfrmNewBright(const HomeFolder &home, SendSession &session, QWidg
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmNewBright>())
     , m_home(home)
-    , m_session(session)
-{
+    , m_session(session) {
     m_ui->setupUi(this);
     m_buttons = {m_ui->btnBright1, m_ui->btnBright2, m_ui->btnBright3, m_ui->btnBright4};
 
     for (int index = 0; index < 4; ++index)
-        connect(m_buttons[index], &QToolButton::clicked, this, [this, index] { pressButton(index); });
+        connect(m_buttons[index], &QToolButton::clicked, this,
+                [this, index] { pressButton(index); });
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmNewBright::validate);
 
     drawButtons(std::nullopt);
@@ -40,18 +39,15 @@ TfrmNewBright::TfrmNewBright(const HomeFolder &home, SendSession &session, QWidg
 
 TfrmNewBright::~TfrmNewBright() = default;
 
-int TfrmNewBright::noticePage() const
-{
+int TfrmNewBright::noticePage() const {
     return m_ui->pgcNotice->currentIndex();
 }
 
-BrightnessChoice TfrmNewBright::storedChoice() const
-{
+BrightnessChoice TfrmNewBright::storedChoice() const {
     return loadBrightnessChoice(IniFile(m_home.settingsFile()).snapshot(), m_kind);
 }
 
-void TfrmNewBright::showEvent(QShowEvent *event)
-{
+void TfrmNewBright::showEvent(QShowEvent *event) {
     showNoticeOfLanguage();
     const BrightnessChoice stored = storedChoice();
     const std::optional<int> index = brightnessIndex(stored);
@@ -62,24 +58,22 @@ void TfrmNewBright::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TfrmNewBright::showNoticeOfLanguage()
-{
-    const QString language = IniFile(m_home.settingsFile())
-                                 .readString(vividivu::language::section(), vividivu::language::key(),
-                                             vividivu::language::defaultLanguage());
+void TfrmNewBright::showNoticeOfLanguage() {
+    const QString language =
+        IniFile(m_home.settingsFile())
+            .readString(vividivu::language::section(), vividivu::language::key(),
+                        vividivu::language::defaultLanguage());
     if (const auto page = noticePageOf(language))
         m_ui->pgcNotice->setCurrentIndex(*page);
 }
 
-void TfrmNewBright::pressButton(int index)
-{
+void TfrmNewBright::pressButton(int index) {
     m_pending = brightnessChoiceForIndex(index);
     m_session.record.Brightness = brightnessPressField(m_kind, index);
     drawButtons(index);
 }
 
-void TfrmNewBright::validate()
-{
+void TfrmNewBright::validate() {
     m_shownNotValidated = false;
     {
         // A failed write is not reported: the settings layer shows no message.
@@ -95,8 +89,7 @@ void TfrmNewBright::validate()
     m_session.pendingSendKind = PendingSendKind::Program;
 }
 
-void TfrmNewBright::done(int result)
-{
+void TfrmNewBright::done(int result) {
     if (isVisible()) {
         m_lastStored = storedChoice();
         if (m_shownNotValidated) {
@@ -108,8 +101,7 @@ void TfrmNewBright::done(int result)
     QDialog::done(result);
 }
 
-void TfrmNewBright::drawButtons(std::optional<int> chosen)
-{
+void TfrmNewBright::drawButtons(std::optional<int> chosen) {
     m_shownIndex = chosen;
     for (int index = 0; index < 4; ++index) {
         const bool isChosen = chosen == index;

@@ -20,8 +20,7 @@ struct SendSession;
 // language, and OK. A button press only changes the pending choice and the
 // send field; OK stores the choice and prepares the send field for the send.
 // Closing without OK cancels the send in progress.
-class TfrmNewBright : public QDialog
-{
+class TfrmNewBright : public QDialog {
     Q_OBJECT
 
 public:

@@ -6,8 +6,7 @@
 TfrmNonStopMsg::TfrmNonStopMsg(RunFlags &flags, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmNonStopMsg>())
-    , m_flags(flags)
-{
+    , m_flags(flags) {
     m_ui->setupUi(this);
 
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmNonStopMsg::answerOk);
@@ -23,16 +22,14 @@ TfrmNonStopMsg::TfrmNonStopMsg(RunFlags &flags, QWidget *parent)
 
 TfrmNonStopMsg::~TfrmNonStopMsg() = default;
 
-void TfrmNonStopMsg::showPanel(NonStopPanel panel)
-{
+void TfrmNonStopMsg::showPanel(NonStopPanel panel) {
     m_panel = panel;
     m_ui->Panel1->setVisible(panel == NonStopPanel::Set);
     m_ui->Panel2->setVisible(panel == NonStopPanel::Cleared);
     adjustSize();
 }
 
-void TfrmNonStopMsg::answerOk()
-{
+void TfrmNonStopMsg::answerOk() {
     m_flags.showNonStopWarning = false;
     accept();
 }

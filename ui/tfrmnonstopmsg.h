@@ -16,8 +16,7 @@ enum class NonStopPanel { Set, Cleared };
 // The one-time warning of the opening-hours editor about non-stop days. "OK"
 // means the user has understood: the warning is not shown again in this run.
 // "NO" (or closing it) keeps it for the next change.
-class TfrmNonStopMsg : public QDialog
-{
+class TfrmNonStopMsg : public QDialog {
     Q_OBJECT
 
 public:

@@ -8,8 +8,7 @@
 
 namespace {
 
-QMenu *buildMenu(QWidget *parent, const QString &name, int count, int step)
-{
+QMenu *buildMenu(QWidget *parent, const QString &name, int count, int step) {
     auto *menu = new QMenu(parent);
     menu->setObjectName(name);
     for (int i = 0; i < count; ++i)
@@ -22,8 +21,7 @@ QMenu *buildMenu(QWidget *parent, const QString &name, int count, int step)
 TimeMenus::TimeMenus(QWidget *parent)
     : QObject(parent)
     , m_hours(buildMenu(parent, QStringLiteral("mnuHours"), 24, 1))
-    , m_minutes(buildMenu(parent, QStringLiteral("mnuMinutes"), 12, 5))
-{
+    , m_minutes(buildMenu(parent, QStringLiteral("mnuMinutes"), 12, 5)) {
     for (QMenu *menu : {m_hours, m_minutes}) {
         connect(menu, &QMenu::triggered, this, [this](QAction *action) {
             if (m_chosen)
@@ -32,14 +30,12 @@ TimeMenus::TimeMenus(QWidget *parent)
     }
 }
 
-void TimeMenus::open(Kind kind, const QPoint &globalPosition, Chosen chosen)
-{
+void TimeMenus::open(Kind kind, const QPoint &globalPosition, Chosen chosen) {
     m_chosen = std::move(chosen);
     menu(kind)->popup(globalPosition);
 }
 
-QMenu *TimeMenus::menu(Kind kind) const
-{
+QMenu *TimeMenus::menu(Kind kind) const {
     switch (kind) {
     case Kind::Hour:
         return m_hours;

@@ -11,8 +11,7 @@ class QWidget;
 // The hour menu ("00" .. "23") and the minute menu ("00", "05" .. "55") that
 // the opening-hours and special-period fields open. Each entry hands its
 // two-digit value to whoever opened the menu.
-class TimeMenus : public QObject
-{
+class TimeMenus : public QObject {
     Q_OBJECT
 
 public:

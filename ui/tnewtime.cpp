@@ -17,8 +17,7 @@ namespace {
 
 // Dates come from the calendar only: typing in a date field would run the
 // chain on every half-typed date. These keys still reach the field.
-bool isCalendarKey(const QKeyEvent &event)
-{
+bool isCalendarKey(const QKeyEvent &event) {
     switch (event.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -42,8 +41,7 @@ TnewTime::TnewTime(const HomeFolder &home, SendSession &session, Today today, QW
     , m_home(home)
     , m_session(session)
     , m_today(std::move(today))
-    , m_periods(SpecialPeriods::startingOn(m_today()))
-{
+    , m_periods(SpecialPeriods::startingOn(m_today())) {
     m_ui->setupUi(this);
     m_menus = new TimeMenus(this);
     for (int instant = 1; instant <= SpecialPeriods::Instants; ++instant)
@@ -58,8 +56,7 @@ TnewTime::TnewTime(const HomeFolder &home, SendSession &session, Today today, QW
 
 TnewTime::~TnewTime() = default;
 
-void TnewTime::connectControls()
-{
+void TnewTime::connectControls() {
     for (int instant = 1; instant <= SpecialPeriods::Instants; ++instant) {
         QDateEdit *edit = m_dates[instant - 1];
         edit->installEventFilter(this);
@@ -68,11 +65,14 @@ void TnewTime::connectControls()
     }
     for (int index = 1; index <= SpecialPeriods::Fields; ++index) {
         const auto kind = index % 2 == 1 ? TimeMenus::Kind::Hour : TimeMenus::Kind::Minute;
-        connect(m_fields[index - 1], &ChoiceField::choiceRequested, this, [this, index, kind](const QPoint &at) {
-            m_menus->open(kind, at, [this, index](const QString &v) { chooseField(index, v); });
-        });
+        connect(m_fields[index - 1], &ChoiceField::choiceRequested, this,
+                [this, index, kind](const QPoint &at) {
+                    m_menus->open(kind, at,
+                                  [this, index](const QString &v) { chooseField(index, v); });
+                });
     }
-    const QCheckBox *boxes[] = {m_ui->SpecialTimeCheck1, m_ui->SpecialTimeCheck2, m_ui->SpecialTimeCheck3};
+    const QCheckBox *boxes[] = {m_ui->SpecialTimeCheck1, m_ui->SpecialTimeCheck2,
+                                m_ui->SpecialTimeCheck3};
     for (int row = 1; row <= SpecialPeriods::Rows; ++row) {
         connect(boxes[row - 1], &QCheckBox::clicked, this,
                 [this, row](bool notUsed) { changeNotUsed(row, notUsed); });
@@ -80,8 +80,7 @@ void TnewTime::connectControls()
     connect(m_ui->btnValider, &QPushButton::clicked, this, &TnewTime::validate);
 }
 
-bool TnewTime::eventFilter(QObject *watched, QEvent *event)
-{
+bool TnewTime::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Wheel)
         return true;
     if (event->type() == QEvent::KeyPress && !isCalendarKey(*static_cast<QKeyEvent *>(event)))
@@ -89,8 +88,7 @@ bool TnewTime::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TnewTime::loadPeriods()
-{
+void TnewTime::loadPeriods() {
     m_shownNotValidated = true;
     const ScheduleResult result =
         loadSpecialPeriods(IniFile(m_home.settingsFile()).snapshot(), m_today(), m_periods);
@@ -102,8 +100,7 @@ void TnewTime::loadPeriods()
     m_specialHoursText = buildSpecialHoursText(m_periods);
 }
 
-bool TnewTime::restoreFromText(const QString &specialHoursText)
-{
+bool TnewTime::restoreFromText(const QString &specialHoursText) {
     const SpecialRestore restore = parseSpecialHoursText(specialHoursText);
     switch (restore.outcome) {
     case SpecialRestore::Outcome::NotASchedule:
@@ -121,14 +118,12 @@ bool TnewTime::restoreFromText(const QString &specialHoursText)
     return true;
 }
 
-void TnewTime::showEvent(QShowEvent *event)
-{
+void TnewTime::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     loadPeriods();
 }
 
-void TnewTime::done(int result)
-{
+void TnewTime::done(int result) {
     if (isVisible()) {
         m_savedSpecialHoursText = m_specialHoursText;
         if (m_shownNotValidated) {
@@ -140,30 +135,26 @@ void TnewTime::done(int result)
     QDialog::done(result);
 }
 
-void TnewTime::chooseDate(int instant, const QDate &date)
-{
+void TnewTime::chooseDate(int instant, const QDate &date) {
     const ScheduleResult result = m_periods.chooseDate(instant, date);
     refresh();
     if (!result)
         showFailure(result.message());
 }
 
-void TnewTime::chooseField(int index, const QString &value)
-{
+void TnewTime::chooseField(int index, const QString &value) {
     const ScheduleResult result = m_periods.chooseField(index, value);
     refresh();
     if (!result)
         showFailure(result.message());
 }
 
-void TnewTime::changeNotUsed(int row, bool notUsed)
-{
+void TnewTime::changeNotUsed(int row, bool notUsed) {
     m_periods.setNotUsed(row, notUsed);
     refresh();
 }
 
-void TnewTime::validate()
-{
+void TnewTime::validate() {
     m_session.record.Timeness = buildSpecialTimeness(m_periods).toLatin1();
     storePeriods();
     m_specialHoursText = buildSpecialHoursText(m_periods);
@@ -172,17 +163,16 @@ void TnewTime::validate()
     accept();
 }
 
-void TnewTime::storePeriods()
-{
+void TnewTime::storePeriods() {
     // A failed write is not reported: the settings layer shows no message.
     IniFile::Edit edit{IniFile(m_home.settingsFile())};
     saveSpecialPeriods(m_periods, edit);
     edit.commit();
 }
 
-void TnewTime::refresh()
-{
-    QCheckBox *boxes[] = {m_ui->SpecialTimeCheck1, m_ui->SpecialTimeCheck2, m_ui->SpecialTimeCheck3};
+void TnewTime::refresh() {
+    QCheckBox *boxes[] = {m_ui->SpecialTimeCheck1, m_ui->SpecialTimeCheck2,
+                          m_ui->SpecialTimeCheck3};
     for (int instant = 1; instant <= SpecialPeriods::Instants; ++instant) {
         QDateEdit *edit = m_dates[instant - 1];
         const QSignalBlocker blocker(edit);
@@ -197,7 +187,6 @@ void TnewTime::refresh()
         boxes[row - 1]->setChecked(m_periods.notUsed(row));
 }
 
-void TnewTime::showFailure(const QString &message)
-{
+void TnewTime::showFailure(const QString &message) {
     QMessageBox::critical(this, QString(), message);
 }

@@ -23,8 +23,7 @@ struct SendSession;
 // not-used box per row. The chain of SpecialPeriods keeps the six instants in
 // order. "VALIDER" prepares the send field, stores the periods and closes; it
 // starts no send. Closing without it cancels the send in progress.
-class TnewTime : public QDialog
-{
+class TnewTime : public QDialog {
     Q_OBJECT
 
 public:

@@ -20,18 +20,18 @@ namespace {
 const char *const kFieldPrefixes[WeekHours::FieldsPerDay] = {"starth", "startm", "endh", "endm",
                                                              "starth", "startm", "endh", "endm"};
 
-QString dayFieldName(int day, int index)
-{
-    return QStringLiteral("%1%2_%3").arg(QLatin1String(kFieldPrefixes[index])).arg(day).arg(index / 4 + 1);
+QString dayFieldName(int day, int index) {
+    return QStringLiteral("%1%2_%3")
+        .arg(QLatin1String(kFieldPrefixes[index]))
+        .arg(day)
+        .arg(index / 4 + 1);
 }
 
-bool isHourField(int index)
-{
+bool isHourField(int index) {
     return index % 2 == 0;
 }
 
-void showRuleFailure(QWidget *parent, const ScheduleResult &result)
-{
+void showRuleFailure(QWidget *parent, const ScheduleResult &result) {
     if (!result)
         QMessageBox::warning(parent, QString(), result.message());
 }
@@ -45,8 +45,7 @@ TtimeForm::TtimeForm(const HomeFolder &home, SendSession &session, RunFlags &fla
     , m_home(home)
     , m_session(session)
     , m_flags(flags)
-    , m_nonStopMessage(nonStopMessage)
-{
+    , m_nonStopMessage(nonStopMessage) {
     m_ui->setupUi(this);
     m_menus = new TimeMenus(this);
     for (int day = 1; day <= WeekHours::Days; ++day) {
@@ -68,8 +67,7 @@ TtimeForm::TtimeForm(const HomeFolder &home, SendSession &session, RunFlags &fla
 
 TtimeForm::~TtimeForm() = default;
 
-void TtimeForm::connectFields()
-{
+void TtimeForm::connectFields() {
     for (int day = 1; day <= WeekHours::Days; ++day) {
         for (int i = 0; i < WeekHours::FieldsPerDay; ++i) {
             const auto field = static_cast<DayField>(i);
@@ -89,23 +87,22 @@ void TtimeForm::connectFields()
     }
 }
 
-void TtimeForm::connectField(ChoiceField *field, bool hourMenu, std::function<void(const QString &)> rule)
-{
+void TtimeForm::connectField(ChoiceField *field, bool hourMenu,
+                             std::function<void(const QString &)> rule) {
     const auto kind = hourMenu ? TimeMenus::Kind::Hour : TimeMenus::Kind::Minute;
-    connect(field, &ChoiceField::choiceRequested, this,
-            [this, kind, rule = std::move(rule)](const QPoint &at) { m_menus->open(kind, at, rule); });
+    connect(
+        field, &ChoiceField::choiceRequested, this,
+        [this, kind, rule = std::move(rule)](const QPoint &at) { m_menus->open(kind, at, rule); });
 }
 
-void TtimeForm::loadEditor()
-{
+void TtimeForm::loadEditor() {
     m_week = loadWeekHours(IniFile(m_home.settingsFile()).snapshot());
     m_hoursText = buildHoursText(m_week);
     m_shownNotValidated = true;
     refresh();
 }
 
-bool TtimeForm::restoreFromText(const QString &hoursText)
-{
+bool TtimeForm::restoreFromText(const QString &hoursText) {
     const auto week = parseHoursText(hoursText);
     if (!week)
         return false;
@@ -116,14 +113,12 @@ bool TtimeForm::restoreFromText(const QString &hoursText)
     return true;
 }
 
-void TtimeForm::showEvent(QShowEvent *event)
-{
+void TtimeForm::showEvent(QShowEvent *event) {
     loadEditor();
     QDialog::showEvent(event);
 }
 
-void TtimeForm::done(int result)
-{
+void TtimeForm::done(int result) {
     if (isVisible()) {
         m_savedHoursText = m_hoursText;
         if (m_shownNotValidated) {
@@ -135,28 +130,24 @@ void TtimeForm::done(int result)
     QDialog::done(result);
 }
 
-void TtimeForm::chooseDayField(int day, DayField field, const QString &value)
-{
+void TtimeForm::chooseDayField(int day, DayField field, const QString &value) {
     showRuleFailure(this, m_week.chooseField(day, field, value));
     refresh();
 }
 
-void TtimeForm::chooseSwitchOff(SwitchOffField field, const QString &value)
-{
+void TtimeForm::chooseSwitchOff(SwitchOffField field, const QString &value) {
     showRuleFailure(this, m_week.chooseSwitchOff(field, value));
     refresh();
 }
 
-void TtimeForm::advanceFocus(int day, DayField field)
-{
+void TtimeForm::advanceFocus(int day, DayField field) {
     const int index = static_cast<int>(field);
     if (dayField(day, field)->text().size() != 2 || index + 1 >= WeekHours::FieldsPerDay)
         return;
     dayField(day, static_cast<DayField>(index + 1))->setFocus(Qt::TabFocusReason);
 }
 
-void TtimeForm::changeMasterNonStop(bool nonStop)
-{
+void TtimeForm::changeMasterNonStop(bool nonStop) {
     m_week.setAllNonStop(nonStop);
     refresh();
     if (!m_flags.showNonStopWarning)
@@ -165,20 +156,17 @@ void TtimeForm::changeMasterNonStop(bool nonStop)
     m_nonStopMessage.exec();
 }
 
-void TtimeForm::changeSwitchOffInUse(bool inUse)
-{
+void TtimeForm::changeSwitchOffInUse(bool inUse) {
     m_week.setSwitchOffInUse(inUse);
     refresh();
 }
 
-void TtimeForm::showHelp()
-{
+void TtimeForm::showHelp() {
     QMessageBox box(QMessageBox::Question, QString(), m_askTimeClose, QMessageBox::Ok, this);
     box.exec();
 }
 
-void TtimeForm::validate()
-{
+void TtimeForm::validate() {
     const WeekSendFields send = buildWeekSendFields(m_week);
     m_session.record.Timeness = send.timeness.toLatin1();
     m_session.record.TimeStop = send.timeStop.toLatin1();
@@ -192,16 +180,14 @@ void TtimeForm::validate()
     m_session.pendingSendKind = PendingSendKind::Program;
 }
 
-void TtimeForm::storeWeek()
-{
+void TtimeForm::storeWeek() {
     // A failed write is not reported: the settings layer shows no message.
     IniFile::Edit edit{IniFile(m_home.settingsFile())};
     saveWeekHours(m_week, edit);
     edit.commit();
 }
 
-void TtimeForm::refresh()
-{
+void TtimeForm::refresh() {
     for (int day = 1; day <= WeekHours::Days; ++day) {
         for (int i = 0; i < WeekHours::FieldsPerDay; ++i) {
             ChoiceField *edit = dayField(day, static_cast<DayField>(i));
@@ -219,12 +205,10 @@ void TtimeForm::refresh()
     m_ui->weekChart->setWeek(m_week);
 }
 
-ChoiceField *TtimeForm::dayField(int day, DayField field) const
-{
+ChoiceField *TtimeForm::dayField(int day, DayField field) const {
     return m_dayFields[day - 1][static_cast<int>(field)];
 }
 
-ChoiceField *TtimeForm::switchOffField(SwitchOffField field) const
-{
+ChoiceField *TtimeForm::switchOffField(SwitchOffField field) const {
     return m_switchOffFields[static_cast<int>(field)];
 }

@@ -25,8 +25,7 @@ struct SendSession;
 // once at start, hidden, so that the hours text is ready for a send). "Valider"
 // prepares the send fields, stores the week and closes; closing without it
 // cancels the send in progress.
-class TtimeForm : public QDialog
-{
+class TtimeForm : public QDialog {
     Q_OBJECT
 
 public:

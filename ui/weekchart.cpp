@@ -11,8 +11,7 @@ constexpr int kLabelWidth = 22;
 constexpr int kAxisHeight = 14;
 const std::array<const char *, WeekHours::Days> kDayLetters = {"L", "M", "M", "J", "V", "S", "D"};
 
-int minutesOf(const QString &hour, const QString &minute, bool &ok)
-{
+int minutesOf(const QString &hour, const QString &minute, bool &ok) {
     bool hourOk = false;
     bool minuteOk = false;
     const int value = hour.toInt(&hourOk) * 60 + minute.toInt(&minuteOk);
@@ -20,8 +19,7 @@ int minutesOf(const QString &hour, const QString &minute, bool &ok)
     return value;
 }
 
-void addPeriods(QList<WeekChart::Bar> &bars, const WeekHours &week, int day)
-{
+void addPeriods(QList<WeekChart::Bar> &bars, const WeekHours &week, int day) {
     using F = DayField;
     const F periods[2][4] = {{F::S1h, F::S1m, F::E1h, F::E1m}, {F::S2h, F::S2m, F::E2h, F::E2m}};
     for (const auto &p : periods) {
@@ -33,8 +31,7 @@ void addPeriods(QList<WeekChart::Bar> &bars, const WeekHours &week, int day)
     }
 }
 
-void addDarkHours(QList<WeekChart::Bar> &bars, const WeekHours &week)
-{
+void addDarkHours(QList<WeekChart::Bar> &bars, const WeekHours &week) {
     bool ok = true;
     const int close = minutesOf(week.switchOff(SwitchOffField::CloseHour),
                                 week.switchOff(SwitchOffField::CloseMinute), ok);
@@ -51,8 +48,7 @@ void addDarkHours(QList<WeekChart::Bar> &bars, const WeekHours &week)
     }
 }
 
-QColor colourOf(WeekChart::BarKind kind)
-{
+QColor colourOf(WeekChart::BarKind kind) {
     switch (kind) {
     case WeekChart::BarKind::Open:
         return QColor(0x2e, 0x9d, 0x4f);
@@ -67,13 +63,11 @@ QColor colourOf(WeekChart::BarKind kind)
 } // namespace
 
 WeekChart::WeekChart(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QList<WeekChart::Bar> WeekChart::barsOf(const WeekHours &week)
-{
+QList<WeekChart::Bar> WeekChart::barsOf(const WeekHours &week) {
     QList<Bar> bars;
     for (int day = 1; day <= WeekHours::Days; ++day) {
         if (week.nonStop(day))
@@ -86,24 +80,20 @@ QList<WeekChart::Bar> WeekChart::barsOf(const WeekHours &week)
     return bars;
 }
 
-void WeekChart::setWeek(const WeekHours &week)
-{
+void WeekChart::setWeek(const WeekHours &week) {
     m_bars = barsOf(week);
     update();
 }
 
-QSize WeekChart::sizeHint() const
-{
+QSize WeekChart::sizeHint() const {
     return {300, 150};
 }
 
-QSize WeekChart::minimumSizeHint() const
-{
+QSize WeekChart::minimumSizeHint() const {
     return {200, 110};
 }
 
-QRectF WeekChart::barRect(const Bar &bar, const QRectF &plot) const
-{
+QRectF WeekChart::barRect(const Bar &bar, const QRectF &plot) const {
     const qreal rowHeight = plot.height() / WeekHours::Days;
     const qreal scale = plot.width() / kMinutesPerDay;
     const qreal inset = bar.kind == BarKind::Dark ? rowHeight * 0.15 : rowHeight * 0.25;
@@ -111,8 +101,7 @@ QRectF WeekChart::barRect(const Bar &bar, const QRectF &plot) const
                   (bar.to - bar.from) * scale, rowHeight - 2 * inset);
 }
 
-void WeekChart::paintGrid(QPainter &painter, const QRectF &plot) const
-{
+void WeekChart::paintGrid(QPainter &painter, const QRectF &plot) const {
     painter.setPen(QColor(0xd0, 0xd0, 0xd0));
     for (int hour = 0; hour <= 24; hour += 3) {
         const qreal x = plot.left() + plot.width() * hour / 24.0;
@@ -131,8 +120,7 @@ void WeekChart::paintGrid(QPainter &painter, const QRectF &plot) const
     }
 }
 
-void WeekChart::paintEvent(QPaintEvent *)
-{
+void WeekChart::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     const QRectF plot(kLabelWidth, 2, width() - kLabelWidth - 12, height() - kAxisHeight - 4);

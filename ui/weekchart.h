@@ -9,8 +9,7 @@
 // on a 24-hour scale (a non-stop day as one bar over the whole day) and, when
 // the switch-off time is in use, the dark hours from the close time to the
 // restart time as grey bars.
-class WeekChart : public QWidget
-{
+class WeekChart : public QWidget {
     Q_OBJECT
 
 public:
