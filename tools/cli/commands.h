@@ -20,3 +20,6 @@ const std::vector<CliCommand> &cliCommands();
 
 // One function per command, each in its own file.
 int runTextCommand(CliContext &context, const QStringList &arguments);
+int runHours(CliContext &context, const QStringList &arguments);
+int runSpecial(CliContext &context, const QStringList &arguments);
+int runBrightness(CliContext &context, const QStringList &arguments);
