@@ -8,6 +8,7 @@
 ChoiceField::ChoiceField(QWidget *parent)
     : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
+    setReadOnly(true); // no caret: nothing is typed here
     setAcceptDrops(false);
     setFocusPolicy(Qt::StrongFocus);
 }

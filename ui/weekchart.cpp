@@ -3,12 +3,14 @@
 #include <QPainter>
 
 #include <array>
+#include <utility>
 
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kLabelWidth = 22;
 constexpr int kAxisHeight = 14;
+constexpr int kLegendHeight = 16;
 const std::array<const char *, WeekHours::Days> kDayLetters = {"L", "M", "M", "J", "V", "S", "D"};
 
 int minutesOf(const QString &hour, const QString &minute, bool &ok) {
@@ -86,11 +88,11 @@ void WeekChart::setWeek(const WeekHours &week) {
 }
 
 QSize WeekChart::sizeHint() const {
-    return {300, 150};
+    return {300, 170};
 }
 
 QSize WeekChart::minimumSizeHint() const {
-    return {200, 110};
+    return {220, 130};
 }
 
 QRectF WeekChart::barRect(const Bar &bar, const QRectF &plot) const {
@@ -120,11 +122,28 @@ void WeekChart::paintGrid(QPainter &painter, const QRectF &plot) const {
     }
 }
 
+void WeekChart::paintLegend(QPainter &painter, const QRectF &area) const {
+    const std::pair<BarKind, QString> entries[] = {{BarKind::Open, QStringLiteral("ouvert")},
+                                                   {BarKind::NonStop, QStringLiteral("non-stop")},
+                                                   {BarKind::Dark, QStringLiteral("eteinte")}};
+    const qreal step = area.width() / 3;
+    for (int i = 0; i < 3; ++i) {
+        const QRectF swatch(area.left() + i * step, area.center().y() - 4, 14, 8);
+        painter.fillRect(swatch, colourOf(entries[i].first));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRectF(swatch.right() + 4, area.top(), step - 20, area.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, entries[i].second);
+    }
+}
+
 void WeekChart::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    const QRectF plot(kLabelWidth, 2, width() - kLabelWidth - 12, height() - kAxisHeight - 4);
+    const QRectF plot(kLabelWidth, 2, width() - kLabelWidth - 12,
+                      height() - kAxisHeight - kLegendHeight - 4);
     paintGrid(painter, plot);
+    paintLegend(painter,
+                QRectF(kLabelWidth, height() - kLegendHeight, plot.width(), kLegendHeight));
     painter.setPen(Qt::NoPen);
     for (const Bar &bar : m_bars) {
         painter.setBrush(colourOf(bar.kind));

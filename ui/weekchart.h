@@ -38,6 +38,7 @@ protected:
 private:
     QRectF barRect(const Bar &bar, const QRectF &plot) const;
     void paintGrid(QPainter &painter, const QRectF &plot) const;
+    void paintLegend(QPainter &painter, const QRectF &area) const;
 
     QList<Bar> m_bars;
 };
