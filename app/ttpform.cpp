@@ -8,6 +8,11 @@
 #include "app/textcommand.h"
 #include "program/placeholderpicture.h"
 #include "render/painters.h"
+#include "ui/tfrmbright.h"
+#include "ui/tfrmnewbright.h"
+#include "ui/tfrmnonstopmsg.h"
+#include "ui/tnewtime.h"
+#include "ui/ttimeform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +62,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent)
     , m_preview(std::make_unique<PreviewState>())
 {
     m_ui->setupUi(this);
+    createScheduleWindows();
     initActionsConnections();
     prepareSettingsAtCreation();
     resetEditingStartValues();
@@ -76,10 +82,12 @@ void Ttpform::initActionsConnections()
 {
     connect(m_ui->mniExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mniFAQ, &QAction::triggered, this, &Ttpform::openFaq);
+    connect(m_ui->mniWorkingHours, &QAction::triggered, this, &Ttpform::openWorkingHours);
+    connect(m_ui->mniBrightness, &QAction::triggered, this, &Ttpform::openBrightness);
 
     // Entries whose windows are not part of this build yet.
-    for (QAction *pending : {m_ui->mniBrightness, m_ui->mniWorkingHours, m_ui->mniSetTime, m_ui->mniPortCom,
-                             m_ui->mniHistory, m_ui->mniUpgrade, m_ui->mniContant, m_ui->mniLanguage})
+    for (QAction *pending : {m_ui->mniSetTime, m_ui->mniPortCom, m_ui->mniHistory, m_ui->mniUpgrade,
+                             m_ui->mniContant, m_ui->mniLanguage})
         pending->setEnabled(false);
 }
 
@@ -127,6 +135,9 @@ void Ttpform::onFirstShow()
     readStartValues();
     setWindowTitle(m_startValues.caption);
     applyStartValuesToPrograms();
+
+    // The stored opening hours and their text are ready before any send.
+    m_timeForm->loadEditor();
     showEmptyCross();
 }
 
@@ -214,6 +225,33 @@ void Ttpform::receiveTextCommand(const QString &text)
 {
     TextCommandAdapter target(*this);
     performTextCommand(parseTextCommand(text), target);
+}
+
+void Ttpform::createScheduleWindows()
+{
+    m_nonStopMessage = new TfrmNonStopMsg(m_runFlags, this);
+    m_timeForm = new TtimeForm(m_home, m_sendSession, m_runFlags, *m_nonStopMessage, this);
+    m_newTime = new TnewTime(m_home, m_sendSession, &QDate::currentDate, this);
+    m_newBright = new TfrmNewBright(m_home, m_sendSession, this);
+    m_brightForm = new TfrmBright(m_home, this);
+}
+
+void Ttpform::openWorkingHours()
+{
+    m_sendSession.pendingSendKind = PendingSendKind::OpeningHours;
+    m_timeForm->show();
+    m_timeForm->raise();
+    m_timeForm->activateWindow();
+}
+
+void Ttpform::openBrightness()
+{
+    // No program is being edited yet in this build: the normal program's choice.
+    m_newBright->setProgramKind(ProgramKind::Normal);
+    m_sendSession.pendingSendKind = PendingSendKind::Brightness;
+    m_newBright->show();
+    m_newBright->raise();
+    m_newBright->activateWindow();
 }
 
 void Ttpform::openFaq()

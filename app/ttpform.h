@@ -6,6 +6,7 @@
 #include "link/crossselection.h"
 #include "link/senddatabase.h"
 #include "program/programmodel.h"
+#include "ui/runflags.h"
 
 #include <QMainWindow>
 
@@ -16,6 +17,11 @@ class Ttpform;
 }
 class QTimer;
 struct PreviewState;
+class TfrmBright;
+class TfrmNewBright;
+class TfrmNonStopMsg;
+class TnewTime;
+class TtimeForm;
 struct TextCommand;
 
 // What the main window asks of the send-history window: the actions of text
@@ -71,6 +77,16 @@ public:
 
     bool isHistoryShowing() const;
 
+    // The flags of this run.
+    RunFlags &runFlags() { return m_runFlags; }
+
+    // The schedule and brightness windows; they live as long as this window.
+    TtimeForm *timeForm() const { return m_timeForm; }
+    TnewTime *newTime() const { return m_newTime; }
+    TfrmNewBright *newBright() const { return m_newBright; }
+    TfrmBright *brightForm() const { return m_brightForm; }
+    TfrmNonStopMsg *nonStopMessage() const { return m_nonStopMessage; }
+
 public slots:
     // Another start of the editor asked this one to come to the front.
     void raiseFromAnotherStart();
@@ -97,6 +113,9 @@ private:
     void runStartCommand();
     void openFaq();
     void showEmptyCross();
+    void createScheduleWindows();
+    void openWorkingHours();
+    void openBrightness();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -110,4 +129,11 @@ private:
     QTimer *m_startTimer = nullptr;
     std::unique_ptr<PreviewState> m_preview;
     bool m_firstShown = false;
+
+    RunFlags m_runFlags;
+    TfrmNonStopMsg *m_nonStopMessage = nullptr;
+    TtimeForm *m_timeForm = nullptr;
+    TnewTime *m_newTime = nullptr;
+    TfrmNewBright *m_newBright = nullptr;
+    TfrmBright *m_brightForm = nullptr;
 };

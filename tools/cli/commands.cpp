@@ -21,6 +21,14 @@ const std::vector<CliCommand> &cliCommands()
          runFace},
         {QStringLiteral("transition"),
          QStringLiteral("run transition steps on a face and print the band buffer"), runTransition},
+        {QStringLiteral("hours"),
+         QStringLiteral("print the hours text and the weekly hours, switch-off and switch-on send fields"),
+         runHours},
+        {QStringLiteral("special"),
+         QStringLiteral("print the special hours text and the special periods send field"), runSpecial},
+        {QStringLiteral("brightness"),
+         QStringLiteral("--program normal|special: print the brightness index and send bytes"),
+         runBrightness},
     };
     return commands;
 }

@@ -27,3 +27,6 @@ int runVersion(CliContext &context, const QStringList &arguments);
 int runPorts(CliContext &context, const QStringList &arguments);
 int runFace(CliContext &context, const QStringList &arguments);
 int runTransition(CliContext &context, const QStringList &arguments);
+int runHours(CliContext &context, const QStringList &arguments);
+int runSpecial(CliContext &context, const QStringList &arguments);
+int runBrightness(CliContext &context, const QStringList &arguments);

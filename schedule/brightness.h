@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/settings/inifile.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+// Which of the two programs a setting belongs to.
+enum class ProgramKind { Normal, Special };
+
+// The brightness choice of one program kind, as stored in section `bright`:
+// automatic 1 = automatic, 2 = manual; level 1 low, 2 normal, 3 strong (used
+// only when manual).
+struct BrightnessChoice {
+    int automatic = 1;
+    int level = 1;
+
+    static BrightnessChoice automaticChoice() { return {1, 1}; }
+    static BrightnessChoice manual(int level) { return {2, level}; }
+    bool operator==(const BrightnessChoice &other) const = default;
+};
+
+// 0 for automatic, 1..3 for the manual levels: the button shown as chosen and
+// the digit sent. Nothing for a stored pair that names no button (an automatic
+// value other than 1 or 2, or a manual level outside 1..3).
+std::optional<int> brightnessIndex(const BrightnessChoice &choice);
+// The choice of button 0..3.
+BrightnessChoice brightnessChoiceForIndex(int index);
+
+// The brightness field of a send, one byte per character on the wire. After a
+// button press it holds the command code and the digit; after OK the normal
+// program's field also ends in 0xFF 0x27.
+QByteArray brightnessPressField(ProgramKind kind, int index);
+QByteArray brightnessOkField(ProgramKind kind, int index);
+
+// Keys missing or not numbers read as automatic, level 1.
+BrightnessChoice loadBrightnessChoice(const IniValues &settings, ProgramKind kind);
+// Automatic writes only the automatic key and keeps the stored level, so that
+// going back to manual later finds it; manual writes both.
+void saveBrightnessChoice(IniFile::Edit &edit, ProgramKind kind, const BrightnessChoice &choice);

@@ -1,0 +1,121 @@
+#include "ui/tfrmnewbright.h"
+#include "ui_tfrmnewbright.h"
+
+#include "app/settings/inifile.h"
+#include "app/settings/vividivu.h"
+#include "link/senddatabase.h"
+#include "ui/brightnesspictures.h"
+
+namespace {
+
+// The notice page of each language that has one; other languages keep the
+// page last shown.
+std::optional<int> noticePageOf(const QString &language)
+{
+    const char *const languages[] = {"FRANCAIS", "ENGLISH", "ITALIANO", "NEDERLANDS"};
+    for (int page = 0; page < 4; ++page) {
+        if (language == QLatin1String(languages[page]))
+            return page;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TfrmNewBright::TfrmNewBright(const HomeFolder &home, SendSession &session, QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmNewBright>())
+    , m_home(home)
+    , m_session(session)
+{
+    m_ui->setupUi(this);
+    m_buttons = {m_ui->btnBright1, m_ui->btnBright2, m_ui->btnBright3, m_ui->btnBright4};
+
+    for (int index = 0; index < 4; ++index)
+        connect(m_buttons[index], &QToolButton::clicked, this, [this, index] { pressButton(index); });
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmNewBright::validate);
+
+    drawButtons(std::nullopt);
+}
+
+TfrmNewBright::~TfrmNewBright() = default;
+
+int TfrmNewBright::noticePage() const
+{
+    return m_ui->pgcNotice->currentIndex();
+}
+
+BrightnessChoice TfrmNewBright::storedChoice() const
+{
+    return loadBrightnessChoice(IniFile(m_home.settingsFile()).snapshot(), m_kind);
+}
+
+void TfrmNewBright::showEvent(QShowEvent *event)
+{
+    showNoticeOfLanguage();
+    const BrightnessChoice stored = storedChoice();
+    const std::optional<int> index = brightnessIndex(stored);
+    if (index)
+        m_pending = stored;
+    drawButtons(index);
+    m_shownNotValidated = true;
+    QDialog::showEvent(event);
+}
+
+void TfrmNewBright::showNoticeOfLanguage()
+{
+    const QString language = IniFile(m_home.settingsFile())
+                                 .readString(vividivu::language::section(), vividivu::language::key(),
+                                             vividivu::language::defaultLanguage());
+    if (const auto page = noticePageOf(language))
+        m_ui->pgcNotice->setCurrentIndex(*page);
+}
+
+void TfrmNewBright::pressButton(int index)
+{
+    m_pending = brightnessChoiceForIndex(index);
+    m_session.record.Brightness = brightnessPressField(m_kind, index);
+    drawButtons(index);
+}
+
+void TfrmNewBright::validate()
+{
+    m_shownNotValidated = false;
+    {
+        // A failed write is not reported: the settings layer shows no message.
+        IniFile::Edit edit{IniFile(m_home.settingsFile())};
+        saveBrightnessChoice(edit, m_kind, m_pending);
+        edit.commit();
+    }
+    const int index = brightnessIndex(storedChoice()).value_or(*brightnessIndex(m_pending));
+    m_session.record.Brightness = brightnessOkField(m_kind, index);
+    accept();
+    if (m_session.pendingSendKind == PendingSendKind::Brightness)
+        emit sendRequested();
+    m_session.pendingSendKind = PendingSendKind::Program;
+}
+
+void TfrmNewBright::done(int result)
+{
+    if (isVisible()) {
+        m_lastStored = storedChoice();
+        if (m_shownNotValidated) {
+            m_session.sendCancelled = true;
+            m_session.pendingSendKind = PendingSendKind::Program;
+        }
+        m_shownNotValidated = false;
+    }
+    QDialog::done(result);
+}
+
+void TfrmNewBright::drawButtons(std::optional<int> chosen)
+{
+    m_shownIndex = chosen;
+    for (int index = 0; index < 4; ++index) {
+        const bool isChosen = chosen == index;
+        m_buttons[index]->setIcon(brightnessPicture(index, isChosen));
+        QFont font = m_buttons[index]->font();
+        font.setBold(isChosen);
+        m_buttons[index]->setFont(font);
+    }
+}

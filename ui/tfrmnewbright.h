@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/settings/homefolder.h"
+#include "schedule/brightness.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TfrmNewBright;
+}
+class QToolButton;
+struct SendSession;
+
+// The brightness window: four buttons (automatic and the three manual levels)
+// for the program kind being edited, a calibration notice in the user's
+// language, and OK. A button press only changes the pending choice and the
+// send field; OK stores the choice and prepares the send field for the send.
+// Closing without OK cancels the send in progress.
+class TfrmNewBright : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmNewBright(const HomeFolder &home, SendSession &session, QWidget *parent = nullptr);
+    ~TfrmNewBright() override;
+
+    void setProgramKind(ProgramKind kind) { m_kind = kind; }
+    ProgramKind programKind() const { return m_kind; }
+
+    // What OK would store: the last valid choice loaded or pressed in this run.
+    const BrightnessChoice &pendingChoice() const { return m_pending; }
+    // The button shown as chosen; nothing when the stored choice names none.
+    std::optional<int> shownIndex() const { return m_shownIndex; }
+    // The stored choice read back when the window last closed (for the history).
+    const std::optional<BrightnessChoice> &lastStoredChoice() const { return m_lastStored; }
+    int noticePage() const;
+    bool isShownNotValidated() const { return m_shownNotValidated; }
+
+signals:
+    // OK while the brightness alone was to be sent.
+    void sendRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void pressButton(int index);
+    void validate();
+    void showNoticeOfLanguage();
+    void drawButtons(std::optional<int> chosen);
+    BrightnessChoice storedChoice() const;
+
+    std::unique_ptr<Ui::TfrmNewBright> m_ui;
+    HomeFolder m_home;
+    SendSession &m_session;
+    std::array<QToolButton *, 4> m_buttons{};
+    ProgramKind m_kind = ProgramKind::Normal;
+    BrightnessChoice m_pending = BrightnessChoice::automaticChoice();
+    std::optional<int> m_shownIndex;
+    std::optional<BrightnessChoice> m_lastStored;
+    bool m_shownNotValidated = false;
+};

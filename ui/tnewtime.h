@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/settings/homefolder.h"
+#include "schedule/specialperiods.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TnewTime;
+}
+class ChoiceField;
+class QDateEdit;
+class TimeMenus;
+struct SendSession;
+
+// The special-periods window: three rows of a start and an end, each a date
+// chosen in a calendar and an hour and a minute chosen from menus, and a
+// not-used box per row. The chain of SpecialPeriods keeps the six instants in
+// order. "VALIDER" prepares the send field, stores the periods and closes; it
+// starts no send. Closing without it cancels the send in progress.
+class TnewTime : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using Today = std::function<QDate()>;
+
+    TnewTime(const HomeFolder &home, SendSession &session, Today today = &QDate::currentDate,
+             QWidget *parent = nullptr);
+    ~TnewTime() override;
+
+    // Reads the periods (missing or past dates become today). A stored date
+    // that does not read shows "dd-MM-yyyy" and keeps the periods shown before.
+    void loadPeriods();
+    // Sets the periods from a special hours text and stores them. A text
+    // without "-" changes nothing; a date that does not read shows a message
+    // and changes nothing. True when the periods were restored.
+    bool restoreFromText(const QString &specialHoursText);
+
+    const SpecialPeriods &periods() const { return m_periods; }
+    const QString &specialHoursText() const { return m_specialHoursText; }
+    // The text as it was when the window was last closed.
+    const QString &savedSpecialHoursText() const { return m_savedSpecialHoursText; }
+    bool isShownNotValidated() const { return m_shownNotValidated; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectControls();
+    void chooseDate(int instant, const QDate &date);
+    void chooseField(int index, const QString &value);
+    void changeNotUsed(int row, bool notUsed);
+    void validate();
+    void refresh();
+    void storePeriods();
+    void showFailure(const QString &message);
+
+    std::unique_ptr<Ui::TnewTime> m_ui;
+    HomeFolder m_home;
+    SendSession &m_session;
+    Today m_today;
+    TimeMenus *m_menus = nullptr;
+    std::array<QDateEdit *, SpecialPeriods::Instants> m_dates{};
+    std::array<ChoiceField *, SpecialPeriods::Fields> m_fields{};
+
+    SpecialPeriods m_periods;
+    QString m_specialHoursText;
+    QString m_savedSpecialHoursText;
+    bool m_shownNotValidated = false;
+};

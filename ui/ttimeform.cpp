@@ -1,0 +1,229 @@
+#include "ui/ttimeform.h"
+#include "ui_ttimeform.h"
+
+#include "app/settings/inifile.h"
+#include "link/senddatabase.h"
+#include "schedule/hourstext.h"
+#include "schedule/schedulestore.h"
+#include "ui/choicefield.h"
+#include "ui/runflags.h"
+#include "ui/tfrmnonstopmsg.h"
+#include "ui/timemenus.h"
+
+#include <QMessageBox>
+
+#include <utility>
+
+namespace {
+
+// Object names of a day's fields: starth<day>_<period>, as the settings keys.
+const char *const kFieldPrefixes[WeekHours::FieldsPerDay] = {"starth", "startm", "endh", "endm",
+                                                             "starth", "startm", "endh", "endm"};
+
+QString dayFieldName(int day, int index)
+{
+    return QStringLiteral("%1%2_%3").arg(QLatin1String(kFieldPrefixes[index])).arg(day).arg(index / 4 + 1);
+}
+
+bool isHourField(int index)
+{
+    return index % 2 == 0;
+}
+
+void showRuleFailure(QWidget *parent, const ScheduleResult &result)
+{
+    if (!result)
+        QMessageBox::warning(parent, QString(), result.message());
+}
+
+} // namespace
+
+TtimeForm::TtimeForm(const HomeFolder &home, SendSession &session, RunFlags &flags,
+                     TfrmNonStopMsg &nonStopMessage, QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TtimeForm>())
+    , m_home(home)
+    , m_session(session)
+    , m_flags(flags)
+    , m_nonStopMessage(nonStopMessage)
+{
+    m_ui->setupUi(this);
+    m_menus = new TimeMenus(this);
+    for (int day = 1; day <= WeekHours::Days; ++day) {
+        for (int i = 0; i < WeekHours::FieldsPerDay; ++i)
+            m_dayFields[day - 1][i] = findChild<ChoiceField *>(dayFieldName(day, i));
+    }
+    m_switchOffFields = {m_ui->NormalCloseth, m_ui->NormalClosetm, m_ui->NormalStartth, m_ui->NormalStarttm};
+
+    connectFields();
+    connect(m_ui->chkNonStop, &QCheckBox::clicked, this, &TtimeForm::changeMasterNonStop);
+    connect(m_ui->NormalCheck, &QCheckBox::clicked, this, &TtimeForm::changeSwitchOffInUse);
+    connect(m_ui->btnHelp, &QPushButton::clicked, this, &TtimeForm::showHelp);
+    connect(m_ui->btnValider, &QPushButton::clicked, this, &TtimeForm::validate);
+
+    m_hoursText = buildHoursText(m_week);
+    refresh();
+}
+
+TtimeForm::~TtimeForm() = default;
+
+void TtimeForm::connectFields()
+{
+    for (int day = 1; day <= WeekHours::Days; ++day) {
+        for (int i = 0; i < WeekHours::FieldsPerDay; ++i) {
+            const auto field = static_cast<DayField>(i);
+            ChoiceField *edit = dayField(day, field);
+            connectField(edit, isHourField(i),
+                         [this, day, field](const QString &v) { chooseDayField(day, field, v); });
+            connect(edit, &ChoiceField::keyReleased, this, [this, day, field](int key) {
+                if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift)
+                    advanceFocus(day, field);
+            });
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const auto field = static_cast<SwitchOffField>(i);
+        connectField(switchOffField(field), isHourField(i),
+                     [this, field](const QString &v) { chooseSwitchOff(field, v); });
+    }
+}
+
+void TtimeForm::connectField(ChoiceField *field, bool hourMenu, std::function<void(const QString &)> rule)
+{
+    const auto kind = hourMenu ? TimeMenus::Kind::Hour : TimeMenus::Kind::Minute;
+    connect(field, &ChoiceField::choiceRequested, this,
+            [this, kind, rule = std::move(rule)](const QPoint &at) { m_menus->open(kind, at, rule); });
+}
+
+void TtimeForm::loadEditor()
+{
+    m_week = loadWeekHours(IniFile(m_home.settingsFile()).snapshot());
+    m_hoursText = buildHoursText(m_week);
+    m_shownNotValidated = true;
+    refresh();
+}
+
+bool TtimeForm::restoreFromText(const QString &hoursText)
+{
+    const auto week = parseHoursText(hoursText);
+    if (!week)
+        return false;
+    m_week = *week;
+    storeWeek();
+    m_hoursText = buildHoursText(m_week);
+    refresh();
+    return true;
+}
+
+void TtimeForm::showEvent(QShowEvent *event)
+{
+    loadEditor();
+    QDialog::showEvent(event);
+}
+
+void TtimeForm::done(int result)
+{
+    if (isVisible()) {
+        m_savedHoursText = m_hoursText;
+        if (m_shownNotValidated) {
+            m_session.sendCancelled = true;
+            m_session.pendingSendKind = PendingSendKind::Program;
+        }
+        m_shownNotValidated = false;
+    }
+    QDialog::done(result);
+}
+
+void TtimeForm::chooseDayField(int day, DayField field, const QString &value)
+{
+    showRuleFailure(this, m_week.chooseField(day, field, value));
+    refresh();
+}
+
+void TtimeForm::chooseSwitchOff(SwitchOffField field, const QString &value)
+{
+    showRuleFailure(this, m_week.chooseSwitchOff(field, value));
+    refresh();
+}
+
+void TtimeForm::advanceFocus(int day, DayField field)
+{
+    const int index = static_cast<int>(field);
+    if (dayField(day, field)->text().size() != 2 || index + 1 >= WeekHours::FieldsPerDay)
+        return;
+    dayField(day, static_cast<DayField>(index + 1))->setFocus(Qt::TabFocusReason);
+}
+
+void TtimeForm::changeMasterNonStop(bool nonStop)
+{
+    m_week.setAllNonStop(nonStop);
+    refresh();
+    if (!m_flags.showNonStopWarning)
+        return;
+    m_nonStopMessage.showPanel(nonStop ? NonStopPanel::Set : NonStopPanel::Cleared);
+    m_nonStopMessage.exec();
+}
+
+void TtimeForm::changeSwitchOffInUse(bool inUse)
+{
+    m_week.setSwitchOffInUse(inUse);
+    refresh();
+}
+
+void TtimeForm::showHelp()
+{
+    QMessageBox box(QMessageBox::Question, QString(), m_askTimeClose, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TtimeForm::validate()
+{
+    const WeekSendFields send = buildWeekSendFields(m_week);
+    m_session.record.Timeness = send.timeness.toLatin1();
+    m_session.record.TimeStop = send.timeStop.toLatin1();
+    m_session.record.TimeStart = send.timeStart.toLatin1();
+    storeWeek();
+    m_hoursText = buildHoursText(m_week);
+    m_shownNotValidated = false;
+    accept();
+    if (m_session.pendingSendKind == PendingSendKind::OpeningHours)
+        emit sendRequested();
+    m_session.pendingSendKind = PendingSendKind::Program;
+}
+
+void TtimeForm::storeWeek()
+{
+    // A failed write is not reported: the settings layer shows no message.
+    IniFile::Edit edit{IniFile(m_home.settingsFile())};
+    saveWeekHours(m_week, edit);
+    edit.commit();
+}
+
+void TtimeForm::refresh()
+{
+    for (int day = 1; day <= WeekHours::Days; ++day) {
+        for (int i = 0; i < WeekHours::FieldsPerDay; ++i) {
+            ChoiceField *edit = dayField(day, static_cast<DayField>(i));
+            edit->setText(m_week.field(day, static_cast<DayField>(i)));
+            edit->setEnabled(!m_week.nonStop(day));
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const auto field = static_cast<SwitchOffField>(i);
+        switchOffField(field)->setText(m_week.switchOff(field));
+        switchOffField(field)->setEnabled(m_week.switchOffInUse());
+    }
+    m_ui->chkNonStop->setChecked(m_week.nonStop(1));
+    m_ui->NormalCheck->setChecked(m_week.switchOffInUse());
+    m_ui->weekChart->setWeek(m_week);
+}
+
+ChoiceField *TtimeForm::dayField(int day, DayField field) const
+{
+    return m_dayFields[day - 1][static_cast<int>(field)];
+}
+
+ChoiceField *TtimeForm::switchOffField(SwitchOffField field) const
+{
+    return m_switchOffFields[static_cast<int>(field)];
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/settings/homefolder.h"
+#include "schedule/weekhours.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class TtimeForm;
+}
+class ChoiceField;
+class TfrmNonStopMsg;
+class TimeMenus;
+struct RunFlags;
+struct SendSession;
+
+// The opening-hours editor ("Heures d'ouverture"): the week's two periods per
+// day, non-stop, and the daily switch-off time. Values are chosen from the hour
+// and minute menus; the rules of WeekHours keep them consistent.
+//
+// Loading reads the week from vividivu.ini each time the window is shown (and
+// once at start, hidden, so that the hours text is ready for a send). "Valider"
+// prepares the send fields, stores the week and closes; closing without it
+// cancels the send in progress.
+class TtimeForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TtimeForm(const HomeFolder &home, SendSession &session, RunFlags &flags, TfrmNonStopMsg &nonStopMessage,
+              QWidget *parent = nullptr);
+    ~TtimeForm() override;
+
+    // Reads the week, sets the master non-stop box from Monday (without the
+    // warning) and rebuilds the hours text. Marks the editor shown and not
+    // validated.
+    void loadEditor();
+    // Sets every field from a hours text and stores the week; false when the
+    // text is too short to be one.
+    bool restoreFromText(const QString &hoursText);
+
+    const WeekHours &week() const { return m_week; }
+    const QString &hoursText() const { return m_hoursText; }
+    // The hours text as it was when the editor was last closed.
+    const QString &savedHoursText() const { return m_savedHoursText; }
+    bool isShownNotValidated() const { return m_shownNotValidated; }
+
+    // The help text of "?" (message AskTimeClose of the language file).
+    void setAskTimeCloseText(const QString &text) { m_askTimeClose = text; }
+
+signals:
+    // Validated while the opening hours alone were to be sent.
+    void sendRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void connectFields();
+    void connectField(ChoiceField *field, bool hourMenu, std::function<void(const QString &)> rule);
+    void chooseDayField(int day, DayField field, const QString &value);
+    void chooseSwitchOff(SwitchOffField field, const QString &value);
+    void advanceFocus(int day, DayField field);
+    void changeMasterNonStop(bool nonStop);
+    void changeSwitchOffInUse(bool inUse);
+    void showHelp();
+    void validate();
+    void refresh();
+    void storeWeek();
+
+    ChoiceField *dayField(int day, DayField field) const;
+    ChoiceField *switchOffField(SwitchOffField field) const;
+
+    std::unique_ptr<Ui::TtimeForm> m_ui;
+    HomeFolder m_home;
+    SendSession &m_session;
+    RunFlags &m_flags;
+    TfrmNonStopMsg &m_nonStopMessage;
+    TimeMenus *m_menus = nullptr;
+    std::array<std::array<ChoiceField *, WeekHours::FieldsPerDay>, WeekHours::Days> m_dayFields{};
+    std::array<ChoiceField *, 4> m_switchOffFields{};
+
+    WeekHours m_week = WeekHours::editorDefaults();
+    QString m_hoursText;
+    QString m_savedHoursText;
+    QString m_askTimeClose;
+    bool m_shownNotValidated = false;
+};
