@@ -2,33 +2,22 @@
 // schedule texts built from the home folder's settings.
 
 #include "link/checksum.h"
+#include "tests/support/clirun.h"
 #include "tests/support/testsupport.h"
 
 #include <QDate>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 CliRun frame(const QStringList &arguments, const QByteArray &settings = {})
 {
     QTemporaryDir home;
     if (!settings.isEmpty())
         testsupport::writeBytes(home.filePath("vividivu.ini"), settings);
-    QProcess cli;
-    cli.start(testsupport::binaryDir() + "/veltrano-cli",
-              QStringList{"--home", home.path(), "frame"} + arguments);
-    cli.waitForFinished(10000);
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-            QString::fromUtf8(cli.readAllStandardError())};
+    return runCli(QStringList{"frame"} + arguments, home.path());
 }
 
 // The command frame of a schedule text, as the cross must receive it.
@@ -59,7 +48,7 @@ TEST(CliFrame, SettingFramesFromOptions)
     };
     for (const auto &c : cases) {
         const CliRun run = frame(c.arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(run.out.toStdString(), c.out.toStdString());
     }
 }
@@ -93,7 +82,7 @@ TEST(CliFrame, UnreadableSettingsAndBadOptionsAreRefused)
 {
     const CliRun badDate = frame(QStringList{"hours", "--program", "special"} + kSerial,
                                  "[time]\nSpecialTimeYear2=31-02-2099\n");
-    EXPECT_EQ(badDate.exitCode, 1);
+    EXPECT_EQ(badDate.status, 1);
     EXPECT_EQ(badDate.err, "veltrano-cli frame: dd-MM-yyyy\n");
 
     const struct {
@@ -110,7 +99,7 @@ TEST(CliFrame, UnreadableSettingsAndBadOptionsAreRefused)
     };
     for (const auto &c : cases) {
         const CliRun run = frame(c.arguments);
-        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(run.err.toStdString(), c.err.toStdString());
     }
 }

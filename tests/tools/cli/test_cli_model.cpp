@@ -1,32 +1,9 @@
+#include "tests/support/clirun.h"
 #include "tests/support/qtprinters.h"
-#include "tests/support/testsupport.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"), arguments);
-    CliRun run;
-    if (!process.waitForFinished(30000)) {
-        ADD_FAILURE() << "veltrano-cli did not finish";
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 TEST(CliModel, OneLinePerSerialNumber)
 {

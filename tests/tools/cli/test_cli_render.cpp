@@ -1,64 +1,39 @@
-#include "tests/support/testsupport.h"
-
-#include <QProcess>
+#include "tests/support/clirun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QStringList lines;
-    QString errors;
-};
-
-CliRun runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"), arguments);
-    CliRun run;
-    if (!process.waitForFinished(30000)) {
-        ADD_FAILURE() << "veltrano-cli did not finish";
-        return run;
-    }
-    run.status = process.exitCode();
-    run.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
-    if (!run.lines.isEmpty() && run.lines.constLast().isEmpty())
-        run.lines.removeLast();
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
 TEST(CliFace, PrintsTheWidthAndTheCrossWithTheStaticFace)
 {
     const CliRun run = runCli({"face", "time", "--font", "32", "--at", "2026-05-01T09:05"});
-    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
-    ASSERT_EQ(run.lines.size(), 49);
-    EXPECT_EQ(run.lines[0], "width 40");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.lines().size(), 49);
+    EXPECT_EQ(run.lines()[0], "width 40");
     const QString corners(16, u' ');
-    EXPECT_EQ(run.lines[1], corners + QString(16, u'.') + corners); // arms off
-    EXPECT_EQ(run.lines[48], corners + QString(16, u'.') + corners);
+    EXPECT_EQ(run.lines()[1], corners + QString(16, u'.') + corners); // arms off
+    EXPECT_EQ(run.lines()[48], corners + QString(16, u'.') + corners);
     // Band row 4: the top rows of "0", "9", ":", "0", "5" in the 8x8 font,
     // from band column 4 on.
-    EXPECT_EQ(run.lines[1 + 20], "...."
-                                 ".#####.."
-                                 ".####..."
-                                 "........"
-                                 ".#####.."
-                                 "######.."
-                                 "....");
-    EXPECT_EQ(run.lines[1 + 16], QString(48, u'.'));
+    EXPECT_EQ(run.lines()[1 + 20], "...."
+                                   ".#####.."
+                                   ".####..."
+                                   "........"
+                                   ".#####.."
+                                   "######.."
+                                   "....");
+    EXPECT_EQ(run.lines()[1 + 16], QString(48, u'.'));
 }
 
 TEST(CliFace, InvertAndCrossOption)
 {
     const CliRun run = runCli({"face", "date", "--font", "48", "--short-date", "--invert", "--cross-option",
                                "--at", "2026-12-24T10:00"});
-    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
-    EXPECT_EQ(run.lines[0], "width 40");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.lines()[0], "width 40");
     const QString corners(16, u' ');
-    EXPECT_EQ(run.lines[1], corners + "####........####" + corners);
-    EXPECT_EQ(run.lines[1 + 16], QString(48, u'#')); // band row 0: unlit content, inverted
+    EXPECT_EQ(run.lines()[1], corners + "####........####" + corners);
+    EXPECT_EQ(run.lines()[1 + 16], QString(48, u'#')); // band row 0: unlit content, inverted
 }
 
 TEST(CliTransition, PrintsTheSixteenBandRowsOfTheBuffer)
@@ -67,15 +42,15 @@ TEST(CliTransition, PrintsTheSixteenBandRowsOfTheBuffer)
     // clears columns 0..4.
     const CliRun run = runCli({"transition", "--face", "temperature", "--font", "32", "--style", "14",
                                "--entry", "0..31/1", "--exit", "32..36/1"});
-    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
-    ASSERT_EQ(run.lines.size(), 16);
-    for (const QString &line : run.lines)
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.lines().size(), 16);
+    for (const QString &line : run.lines())
         EXPECT_EQ(line.size(), 64);
     // Rows 4 and 5: the top rows of "2" (78, CC) and "5" (FC, C0) of the 8x8
     // font, with the first five columns cleared.
-    EXPECT_EQ(run.lines[4].left(16).toStdString(), "........######..");
-    EXPECT_EQ(run.lines[5].left(16).toStdString(), ".....#..##......");
-    EXPECT_EQ(run.lines[4].mid(32).toStdString(), std::string(32, '.'));
+    EXPECT_EQ(run.lines()[4].left(16).toStdString(), "........######..");
+    EXPECT_EQ(run.lines()[5].left(16).toStdString(), ".....#..##......");
+    EXPECT_EQ(run.lines()[4].mid(32).toStdString(), std::string(32, '.'));
 }
 
 TEST(CliTransition, UsageErrorsAreExplained)
@@ -98,8 +73,8 @@ TEST(CliTransition, UsageErrorsAreExplained)
     for (const Case &c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.errors, QString::fromUtf8(c.message));
-        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_EQ(run.err, QString::fromUtf8(c.message));
+        EXPECT_TRUE(run.lines().isEmpty());
     }
 }
 

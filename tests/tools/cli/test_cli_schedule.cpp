@@ -1,34 +1,18 @@
+#include "tests/support/clirun.h"
 #include "tests/support/testsupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QString &home, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(testsupport::binaryDir() + "/veltrano-cli", QStringList{"--home", home} + arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 TEST(CliSchedule, HoursPrintsTheTextAndTheSendFields)
 {
     QTemporaryDir home;
     testsupport::writeBytes(home.filePath("vividivu.ini"),
                             "[time]\nnon-stop7=1\nstarth1.1=8\nNormalCheck=1\nNormalCloseth=20\n");
-    const CliRun run = runCli(home.path(), {"hours"});
+    const CliRun run = runCli({"hours"}, home.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QStringList lines = run.out.split('\n');
     ASSERT_EQ(lines.size(), 5); // four lines and the final line break
@@ -46,7 +30,7 @@ TEST(CliSchedule, SpecialPrintsTheTextAndTheSendFieldOrTheDateFailure)
     for (int i = 1; i <= 6; ++i)
         ini += "SpecialTimeYear" + QByteArray::number(i) + "=0" + QByteArray::number(i) + "-05-2099\n";
     testsupport::writeBytes(home.filePath("vividivu.ini"), ini);
-    CliRun run = runCli(home.path(), {"special"});
+    CliRun run = runCli({"special"}, home.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "01-05-209902-05-209903-05-209904-05-209905-05-209906-05-2099"
                        "000000000000000007150000"
@@ -54,7 +38,7 @@ TEST(CliSchedule, SpecialPrintsTheTextAndTheSendFieldOrTheDateFailure)
                        "209905010000209905020000209905030000209905040000209905050715209905050715\n");
 
     testsupport::writeBytes(home.filePath("vividivu.ini"), "[time]\nSpecialTimeYear1=2099-05-01\n");
-    run = runCli(home.path(), {"special"});
+    run = runCli({"special"}, home.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "veltrano-cli special: dd-MM-yyyy\n");
     EXPECT_TRUE(run.out.isEmpty());
@@ -63,13 +47,13 @@ TEST(CliSchedule, SpecialPrintsTheTextAndTheSendFieldOrTheDateFailure)
 TEST(CliSchedule, BrightnessPrintsTheIndexAndTheOkBytes)
 {
     QTemporaryDir home;
-    EXPECT_EQ(runCli(home.path(), {"brightness", "--program", "normal"}).out, "0 DC 30 FF 27\n");
+    EXPECT_EQ(runCli({"brightness", "--program", "normal"}, home.path()).out, "0 DC 30 FF 27\n");
     testsupport::writeBytes(home.filePath("vividivu.ini"),
                             "[bright]\nSbrightauto=2\nSbright=3\nbrightauto=5\n");
-    EXPECT_EQ(runCli(home.path(), {"brightness", "--program", "special"}).out, "3 DE 33\n");
-    EXPECT_EQ(runCli(home.path(), {"brightness", "--program", "normal"}).out, "0 DC 30 FF 27\n");
-    EXPECT_EQ(runCli(home.path(), {"brightness", "--program", "other"}).status, 2);
-    EXPECT_EQ(runCli(home.path(), {"brightness"}).status, 2);
+    EXPECT_EQ(runCli({"brightness", "--program", "special"}, home.path()).out, "3 DE 33\n");
+    EXPECT_EQ(runCli({"brightness", "--program", "normal"}, home.path()).out, "0 DC 30 FF 27\n");
+    EXPECT_EQ(runCli({"brightness", "--program", "other"}, home.path()).status, 2);
+    EXPECT_EQ(runCli({"brightness"}, home.path()).status, 2);
 }
 
 } // namespace

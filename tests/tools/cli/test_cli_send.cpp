@@ -2,6 +2,7 @@
 // far end of the line and plays a cross that answers, stays silent, or
 // disappears like an adapter pulled out.
 
+#include "tests/support/clirun.h"
 #include "tests/support/testsupport.h"
 
 #include <QByteArray>
@@ -114,21 +115,10 @@ private:
     std::thread m_reader;
 };
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &arguments)
+CliRun runCliInEmptyHome(const QStringList &arguments)
 {
     QTemporaryDir home;
-    QProcess cli;
-    cli.start(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"),
-              QStringList{"--home", home.path()} + arguments);
-    cli.waitForFinished(30000);
-    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
-            QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+    return runCli(arguments, home.path());
 }
 
 TEST(CliSend, ClockAcknowledgedByTheCrossExitsZero)
@@ -136,8 +126,9 @@ TEST(CliSend, ClockAcknowledgedByTheCrossExitsZero)
     PseudoTerminalCross cross(CrossBehaviour::Acknowledge);
     ASSERT_FALSE(cross.device().isEmpty());
     const QDate today = QDate::currentDate();
-    const CliRun run = runCli({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const CliRun run =
+        runCliInEmptyHome({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "clock LD010-0006: ok\n");
 
     // The frame on the line: preamble, address, 0xDA, 13 clock bytes, trailer.
@@ -154,8 +145,9 @@ TEST(CliSend, SilentCrossFailsWithAClearMessageAfterTheAcknowledgementLimit)
 {
     PseudoTerminalCross cross(CrossBehaviour::Silent);
     ASSERT_FALSE(cross.device().isEmpty());
-    const CliRun run = runCli({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
-    EXPECT_EQ(run.exitCode, 1);
+    const CliRun run =
+        runCliInEmptyHome({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "veltrano-cli send clock: clock LD010-0006: no answer in time (nothing within 5000 ms)\n");
 }
@@ -164,8 +156,9 @@ TEST(CliSend, AdapterPulledOutDuringTheWaitIsAReportedFailure)
 {
     PseudoTerminalCross cross(CrossBehaviour::Unplug);
     ASSERT_FALSE(cross.device().isEmpty());
-    const CliRun run = runCli({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
-    EXPECT_EQ(run.exitCode, 1);
+    const CliRun run =
+        runCliInEmptyHome({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.startsWith("veltrano-cli send clock: clock LD010-0006: the serial port went away"))
         << run.err.toStdString();
 }
@@ -174,17 +167,17 @@ TEST(CliVersion, PrintsTheVersionValueAndItsText)
 {
     PseudoTerminalCross cross(CrossBehaviour::AnswerVersion);
     ASSERT_FALSE(cross.device().isEmpty());
-    const CliRun run = runCli({"version", "--port", cross.device(), "--serial", "LD010-0006"});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const CliRun run = runCliInEmptyHome({"version", "--port", cross.device(), "--serial", "LD010-0006"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "value 190826\ntext 190826.0\n");
     EXPECT_EQ(cross.received().toHex(' ').toUpper(), "7E 01 4C 44 30 31 30 2D 30 30 30 36 E4 00 00 16 2B 7E");
 }
 
 TEST(CliSend, DeviceThatDoesNotExistFailsAtOnce)
 {
-    const CliRun run =
-        runCli({"send", "sync", "--port", "/dev/veltrano-no-such-device", "--serial", "LD010-0006"});
-    EXPECT_EQ(run.exitCode, 1);
+    const CliRun run = runCliInEmptyHome(
+        {"send", "sync", "--port", "/dev/veltrano-no-such-device", "--serial", "LD010-0006"});
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "veltrano-cli send sync: sync LD010-0006: cannot open the serial port "
                        "(/dev/veltrano-no-such-device: No such file or directory)\n");
 }

@@ -1,0 +1,34 @@
+#include "tests/support/clirun.h"
+
+#include "tests/support/testsupport.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+QStringList CliRun::lines() const
+{
+    QStringList result = out.split(QLatin1Char('\n'));
+    if (!result.isEmpty() && result.constLast().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+CliRun runCli(const QStringList &arguments, const QString &home)
+{
+    QProcess process;
+    const QStringList homeOption =
+        home.isEmpty() ? QStringList() : QStringList{QStringLiteral("--home"), home};
+    process.start(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"), homeOption + arguments);
+    CliRun run;
+    if (!process.waitForFinished(30000)) {
+        ADD_FAILURE() << "veltrano-cli did not finish";
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Runs veltrano-cli as a process, as a user would.
+struct CliRun {
+    int status = -1; // the exit status; -1 when it crashed or did not finish
+    QString out;
+    QString err;
+
+    // The lines of the standard output, without the empty one after the last line break.
+    QStringList lines() const;
+};
+
+// With a home folder, "--home HOME" comes first on the command line.
+CliRun runCli(const QStringList &arguments, const QString &home = QString());
