@@ -1,12 +1,18 @@
 #include "tools/cli/clicontext.h"
 
-bool parseCommandArguments(QCommandLineParser &parser, const QString &command, const QStringList &arguments,
-                           CliContext &context)
+std::optional<int> parseCommandArguments(QCommandLineParser &parser, const QString &command,
+                                         const QStringList &arguments, CliContext &context)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (parser.parse(QStringList{command} + arguments))
-        return true;
-    context.err << "veltrano-cli " << command << ": " << parser.errorText() << '\n';
-    context.err << parser.helpText();
-    return false;
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(QStringList{command} + arguments)) {
+        context.err << "veltrano-cli " << command << ": " << parser.errorText() << '\n';
+        context.err << parser.helpText();
+        return CliUsage;
+    }
+    if (parser.isSet(help)) {
+        context.out << parser.helpText();
+        return CliOk;
+    }
+    return std::nullopt;
 }

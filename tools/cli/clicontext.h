@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
+
 // Exit statuses of veltrano-cli.
 enum CliStatus : int {
     CliOk = 0,
@@ -20,7 +22,9 @@ struct CliContext {
     QTextStream &err;
 };
 
-// Parses a command's own arguments (without the command name). On a usage
-// error it prints the message and the command's help and returns false.
-bool parseCommandArguments(QCommandLineParser &parser, const QString &command, const QStringList &arguments,
-                           CliContext &context);
+// Parses a command's own arguments (without the command name), with --help
+// added to the command's options. Returns the exit status when the command
+// is done already: CliOk after printing the help, CliUsage after printing the
+// reason a command line is not understood. nullopt means: go on.
+std::optional<int> parseCommandArguments(QCommandLineParser &parser, const QString &command,
+                                         const QStringList &arguments, CliContext &context);

@@ -27,8 +27,8 @@ int runBrightness(CliContext &context, const QStringList &arguments)
     const QCommandLineOption program(QStringLiteral("program"), QStringLiteral("normal or special"),
                                      QStringLiteral("kind"));
     parser.addOption(program);
-    if (!parseCommandArguments(parser, QStringLiteral("brightness"), arguments, context))
-        return CliUsage;
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("brightness"), arguments, context))
+        return *status;
     const auto kind = programKindOf(parser.value(program));
     if (!kind || !parser.positionalArguments().isEmpty()) {
         context.err << "veltrano-cli brightness: give --program normal or --program special\n";

@@ -9,8 +9,8 @@ int runFace(CliContext &context, const QStringList &arguments)
         QStringLiteral("Print the SourceWidth of a face, then the cross with the face painted centred."));
     parser.addPositionalArgument(QStringLiteral("face"), QStringLiteral("time, date or temperature"));
     addFaceOptions(parser);
-    if (!parseCommandArguments(parser, QStringLiteral("face"), arguments, context))
-        return CliUsage;
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("face"), arguments, context))
+        return *status;
     if (parser.positionalArguments().size() != 1) {
         context.err << "veltrano-cli face: give exactly one face: time, date or temperature\n";
         return CliUsage;

@@ -9,8 +9,8 @@ int runHours(CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Print the opening hours as the editor loads them: the hours text, then the "
                        "weekly hours, switch-off and switch-on fields of a send."));
-    if (!parseCommandArguments(parser, QStringLiteral("hours"), arguments, context))
-        return CliUsage;
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("hours"), arguments, context))
+        return *status;
     if (!parser.positionalArguments().isEmpty()) {
         context.err << "veltrano-cli hours: takes no arguments\n";
         return CliUsage;

@@ -8,15 +8,10 @@ int runModel(CliContext &context, const QStringList &arguments)
         QStringLiteral("Show what serial numbers say about their crosses: the serial as given, "
                        "the normalised serial, the model code, the cross class, the text page "
                        "size in bytes and the text picture suffix."));
-    parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("serial"), QStringLiteral("serial numbers"),
                                  QStringLiteral("SERIAL..."));
-    if (!parseCommandArguments(parser, QStringLiteral("model"), arguments, context))
-        return CliUsage;
-    if (parser.isSet(QStringLiteral("help"))) {
-        context.out << parser.helpText();
-        return CliOk;
-    }
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("model"), arguments, context))
+        return *status;
     const QStringList serials = parser.positionalArguments();
     if (serials.isEmpty() || serials.contains(QString())) {
         context.err << "veltrano-cli model: give one or more serial numbers\n";

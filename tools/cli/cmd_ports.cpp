@@ -5,12 +5,8 @@ int runPorts(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("List the serial ports and the one discovery chooses."));
-    if (arguments.contains(QLatin1String("--help"))) {
-        context.out << parser.helpText();
-        return CliOk;
-    }
-    if (!parseCommandArguments(parser, QStringLiteral("ports"), arguments, context))
-        return CliUsage;
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("ports"), arguments, context))
+        return *status;
     if (!parser.positionalArguments().isEmpty()) {
         context.err << "veltrano-cli ports: takes no arguments\n";
         return CliUsage;

@@ -11,8 +11,8 @@ int runSpecial(CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Print the special periods as their window loads them today: the special "
                        "hours text, then the special periods field of a send."));
-    if (!parseCommandArguments(parser, QStringLiteral("special"), arguments, context))
-        return CliUsage;
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("special"), arguments, context))
+        return *status;
     if (!parser.positionalArguments().isEmpty()) {
         context.err << "veltrano-cli special: takes no arguments\n";
         return CliUsage;

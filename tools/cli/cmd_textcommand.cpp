@@ -6,8 +6,8 @@ int runTextCommand(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Deliver a text command to the running editor."));
     parser.addPositionalArgument(QStringLiteral("text"), QStringLiteral("the command text"));
-    if (!parseCommandArguments(parser, QStringLiteral("text-command"), arguments, context))
-        return CliUsage;
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("text-command"), arguments, context))
+        return *status;
     if (parser.positionalArguments().size() != 1) {
         context.err << "veltrano-cli text-command: give exactly one text\n";
         return CliUsage;

@@ -120,8 +120,8 @@ int runTransition(CliContext &context, const QStringList &arguments)
         QStringLiteral("Run transition steps on a face's source and print the 16 band rows of the buffer."));
     addFaceOptions(parser);
     addTransitionOptions(parser);
-    if (!parseCommandArguments(parser, QStringLiteral("transition"), arguments, context))
-        return CliUsage;
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("transition"), arguments, context))
+        return *status;
     const std::optional<FaceRequest> face =
         readFaceRequest(parser, parser.value(QStringLiteral("face")), QStringLiteral("transition"), context);
     TransitionRequest request;

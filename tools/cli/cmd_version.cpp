@@ -8,12 +8,8 @@ int runVersion(CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral("Ask a cross for its firmware version."));
     parser.addOptions({{"serial", "the cross's 10-character serial number", "SN"},
                        {"port", "the serial device (default: discovery, else commport)", "DEV"}});
-    if (arguments.contains(QLatin1String("--help"))) {
-        context.out << parser.helpText();
-        return CliOk;
-    }
-    if (!parseCommandArguments(parser, QStringLiteral("version"), arguments, context))
-        return CliUsage;
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("version"), arguments, context))
+        return *status;
     const QString serial = parser.value(QStringLiteral("serial"));
     if (!parser.positionalArguments().isEmpty() || !isTenCharacterAddress(serial)) {
         context.err << "veltrano-cli version: give --serial with a 10-character serial number such "

@@ -241,8 +241,8 @@ std::optional<SettingRequest> parseSettingRequest(SettingUse use, const QStringL
     const QString command = use == SettingUse::Frame ? QStringLiteral("frame") : QStringLiteral("send");
     QCommandLineParser parser;
     prepareSettingParser(parser, use);
-    if (!parseCommandArguments(parser, command, arguments, context))
-        return std::nullopt;
+    if (parseCommandArguments(parser, command, arguments, context))
+        return std::nullopt; // not understood (help is printed before, by printedSettingHelp)
 
     Reader reader(parser, context, command);
     const QStringList positional = parser.positionalArguments();
