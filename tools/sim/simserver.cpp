@@ -120,9 +120,10 @@ void SimServer::handle(const LineUnit &unit)
 {
     const FrameReport report = m_crosses.receive(unit);
     const Delivery delivery = m_faults.deliver(report.answer);
-    writeLog(logLine(QDateTime::currentDateTime(), report, delivery));
+    // The state first: whoever reads a frame in the log finds its effect in the state.
     if (report.changed)
         writeState();
+    writeLog(logLine(QDateTime::currentDateTime(), report, delivery));
     if (delivery.unplug)
         pullOut();
     else if (!delivery.bytes.isEmpty())
