@@ -10,12 +10,14 @@
 // write, the raw words, defective frames and other crosses' frames), in the
 // order they arrive.
 struct FaultSettings {
-    int dropAcks = 0;               // the first N answers are lost
-    int wrongAcks = 0;              // the next N answers arrive corrupted
-    int ackDelayMs = 0;             // every answer leaves this late
-    int strayBytes = 0;             // N bytes of line noise before the first answer that is sent
-    int garbageAfterAck = 0;        // N bytes of line noise after every answer that is sent
-    std::optional<int> unplugAfter; // after N answered frames, the next one pulls the adapter out
+    int dropAcks = 0;        // the first N answers are lost
+    int wrongAcks = 0;       // the next N answers arrive corrupted
+    int ackDelayMs = 0;      // every answer leaves this late
+    int strayBytes = 0;      // N bytes of line noise before the first answer that is sent
+    int garbageAfterAck = 0; // N bytes of line noise after every answer that is sent
+    // After N answered frames the adapter is pulled out when the next one has
+    // reached the cross: that frame is kept, its answer is lost with the adapter.
+    std::optional<int> unplugAfter;
 };
 
 // What goes on the line in answer to one frame.

@@ -30,9 +30,13 @@ StopSignals::~StopSignals()
 
 bool StopSignals::install(QTextStream *err)
 {
-    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (::pipe(g_pipe) != 0) {
         *err << "veltrano-sim: cannot watch for stop signals" << Qt::endl;
         return false;
+    }
+    for (const int end : g_pipe) {
+        ::fcntl(end, F_SETFD, FD_CLOEXEC);
+        ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
     }
     m_notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &StopSignals::stopRequested);

@@ -25,10 +25,11 @@ SimProcess::SimProcess(const QStringList &arguments)
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 #endif
     m_process.setReadChannel(QProcess::StandardOutput);
-    m_process.start(testsupport::binaryDir() + QStringLiteral("/veltrano-sim"),
-                    arguments + QStringList{"--state", m_folder.filePath("state.json"), "--log",
-                                            m_folder.filePath("log.jsonl"), "--exit-after-idle",
-                                            QString::number(kIdleBackstopSeconds)});
+    QStringList all = arguments + QStringList{"--state", m_folder.filePath("state.json"), "--log",
+                                              m_folder.filePath("log.jsonl")};
+    if (!arguments.contains(QStringLiteral("--exit-after-idle")))
+        all << QStringLiteral("--exit-after-idle") << QString::number(kIdleBackstopSeconds);
+    m_process.start(testsupport::binaryDir() + QStringLiteral("/veltrano-sim"), all);
     m_device = nextPortLine(5000);
     if (m_device.isEmpty())
         ADD_FAILURE() << "veltrano-sim did not start: " << m_process.readAllStandardError().toStdString();
@@ -92,6 +93,13 @@ bool SimProcess::waitForLogLines(const QString &kind, int count, int millisecond
         QThread::msleep(10);
     }
     return true;
+}
+
+int SimProcess::waitForExit(int milliseconds)
+{
+    if (!m_process.waitForFinished(milliseconds))
+        return -2;
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
 int SimProcess::stop()

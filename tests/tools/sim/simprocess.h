@@ -35,6 +35,8 @@ public:
 
     // SIGTERM and the exit status; -1 when it had to be killed.
     int stop();
+    // The exit status once it ends by itself; -2 when it is still running.
+    int waitForExit(int milliseconds);
 
 private:
     QString nextPortLine(int milliseconds);

@@ -276,11 +276,18 @@ TEST(SimulatedCrossFaults, AdapterPulledOutMidOperationFailsThenWorksOncePlugged
     ASSERT_TRUE(sim.waitForNewDevice());
     EditorSide editor(sim.device());
     EXPECT_TRUE(
-        editor.commands.sendBrightness(kFirst, brightnessTail(ProgramKind::Normal, BrightnessLevel::Low))
+        editor.commands.sendBrightness(kFirst, brightnessTail(ProgramKind::Normal, BrightnessLevel::High))
             .ok());
     const QJsonObject cross = sim.state()["crosses"][kFirst].toObject();
     EXPECT_FALSE(cross["clock"].isNull()); // what the cross kept before is still there
-    EXPECT_EQ(cross["brightness"]["normal"]["level"], "low");
+    EXPECT_EQ(cross["brightness"]["normal"]["level"], "high");
+}
+
+TEST(SimulatedCross, EndsByItselfAfterAQuietSpell)
+{
+    SimProcess sim({"--any", "--exit-after-idle", "1"});
+    ASSERT_FALSE(sim.device().isEmpty());
+    EXPECT_EQ(sim.waitForExit(5000), 0);
 }
 
 } // namespace
