@@ -8,7 +8,6 @@ constexpr char kPreamble[] = "\x55\xFF\x55";
 constexpr std::uint8_t kMarker = 0xFF;
 constexpr std::uint8_t kPayloadStart = 0x00; // after the marker: a payload follows
 constexpr std::uint8_t kTrailerEnd = 0x28;   // after the marker: the trailer
-constexpr std::uint8_t kItemEnd = 0x27;      // program items end with FF 27
 constexpr std::uint8_t kDelimiter = 0x7E;
 constexpr std::uint8_t kEscape = 0x7D;
 constexpr int kHeaderLength = 2 + crossline::AddressLength + 1; // FF 00, address, code
