@@ -10,6 +10,13 @@ struct Options {
                             QStringLiteral("DIR")};
     QCommandLineOption noSplash{QStringLiteral("no-splash"),
                                 QStringLiteral("Start without the splash window.")};
+    QCommandLineOption port{QStringLiteral("port"),
+                            QStringLiteral("Reach the crosses through the serial device DEV, without "
+                                           "looking for the transmitter."),
+                            QStringLiteral("DEV")};
+    QCommandLineOption simulatedCross{
+        QStringLiteral("simulated-cross"),
+        QStringLiteral("The device of --port is a virtual cross (veltrano-sim); the status bar says so.")};
 };
 
 void configure(QCommandLineParser &parser, const Options &options)
@@ -20,6 +27,8 @@ void configure(QCommandLineParser &parser, const Options &options)
     parser.addVersionOption();
     parser.addOption(options.home);
     parser.addOption(options.noSplash);
+    parser.addOption(options.port);
+    parser.addOption(options.simulatedCross);
     parser.addPositionalArgument(QStringLiteral("argument"),
                                  QStringLiteral("HistoryShow opens the send history after start."),
                                  QStringLiteral("[argument...]"));
@@ -40,6 +49,11 @@ CommandLine parseCommandLine(const QStringList &argv)
     if (parser.isSet(options.home))
         result.home = parser.value(options.home);
     result.noSplash = parser.isSet(options.noSplash);
+    if (parser.isSet(options.port))
+        result.port = parser.value(options.port);
+    result.simulatedCross = parser.isSet(options.simulatedCross);
+    if (result.simulatedCross && !result.port)
+        result.error = QStringLiteral("--simulated-cross needs --port DEV: the device of the virtual cross.");
     result.helpRequested = parser.isSet(QStringLiteral("help"));
     result.versionRequested = parser.isSet(QStringLiteral("version"));
     result.arguments = parser.positionalArguments();

@@ -6,13 +6,18 @@
 #include <optional>
 
 // The editor's command line:
-//   veltrano [--home DIR] [--no-splash] [ARGUMENT ...]
+//   veltrano [--home DIR] [--no-splash] [--port DEV [--simulated-cross]] [ARGUMENT ...]
 // The first ARGUMENT is the start argument ("HistoryShow" opens the send
 // history shortly after start). Options do not count as arguments for the
 // single-instance rule: only a start with ARGUMENTs runs beside another editor.
+// --port names the serial device of the transmitter and bypasses discovery;
+// --simulated-cross says that this device is a virtual cross (veltrano-sim),
+// which the editor shows. The editor never picks a simulator by itself.
 struct CommandLine {
     std::optional<QString> home;
     bool noSplash = false;
+    std::optional<QString> port;
+    bool simulatedCross = false;
     QStringList arguments;
     bool helpRequested = false;
     bool versionRequested = false;

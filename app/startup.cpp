@@ -27,6 +27,11 @@ void showSplash(const HomeFolder &home)
     pumpWait(TfrmStart::DurationMs);
 }
 
+CrossPort crossPortOf(const CommandLine &commandLine)
+{
+    return {commandLine.port.value_or(QString()), commandLine.simulatedCross};
+}
+
 } // namespace
 
 int runEditor(int argc, char **argv)
@@ -64,7 +69,7 @@ int runEditor(int argc, char **argv)
     if (slot.registerOrRaise() && commandLine.arguments.isEmpty())
         return 0;
 
-    Ttpform mainWindow(home, commandLine.startArgument());
+    Ttpform mainWindow(home, commandLine.startArgument(), crossPortOf(commandLine));
     QObject::connect(&slot, &InstanceSlot::raiseRequested, &mainWindow, &Ttpform::raiseFromAnotherStart);
     QObject::connect(&slot, &InstanceSlot::textReceived, &mainWindow, &Ttpform::receiveTextCommand);
     QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

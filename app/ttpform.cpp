@@ -6,11 +6,17 @@
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
+#include "link/clock.h"
+#include "link/linkworker.h"
+#include "link/qtserialport.h"
 #include "program/placeholderpicture.h"
 #include "render/painters.h"
+#include "ui/linkwindows.h"
+#include "ui/tformerror.h"
 #include "ui/tfrmbright.h"
 #include "ui/tfrmnewbright.h"
 #include "ui/tfrmnonstopmsg.h"
+#include "ui/tfrmporterror.h"
 #include "ui/tnewtime.h"
 #include "ui/ttimeform.h"
 
@@ -19,6 +25,8 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -53,17 +61,21 @@ private:
     Ttpform &m_window;
 };
 
-Ttpform::Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent)
+Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossPort, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::Ttpform>())
     , m_home(home)
     , m_startArgument(std::move(startArgument))
     , m_programs(m_home.root(), &writeTextPlaceholder)
     , m_preview(std::make_unique<PreviewState>())
+    , m_crossPort(std::move(crossPort))
 {
     m_ui->setupUi(this);
     createScheduleWindows();
+    createLinkWindows();
+    startLink();
     initActionsConnections();
+    showCrossPortNotice();
     prepareSettingsAtCreation();
     resetEditingStartValues();
 
@@ -261,4 +273,35 @@ void Ttpform::openFaq()
                                              vividivu::language::defaultLanguage());
     if (const auto document = faqDocumentFor(language))
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_home.file(*document)));
+}
+
+void Ttpform::createLinkWindows()
+{
+    m_communication = new Tformerror(m_home, m_runFlags, builtInMessageText, this);
+    m_portError = new TfrmPortError(m_home, this);
+    connect(m_portError, &TfrmPortError::faqRequested, this, &Ttpform::openFaq);
+}
+
+// The link runs on its own thread with the port the command line chose (or
+// the stored one with discovery); what it reports reaches the windows.
+void Ttpform::startLink()
+{
+    m_link = std::make_unique<LinkThread>(std::make_unique<LinkWorker>(
+        std::make_unique<QtSerialPort>(), std::make_unique<SystemClock>(), portSelectionFor(m_crossPort, m_home)));
+    showLinkReportsIn(m_link->worker(), *m_communication, *m_portError);
+}
+
+LinkWorker &Ttpform::linkWorker()
+{
+    return m_link->worker();
+}
+
+void Ttpform::showCrossPortNotice()
+{
+    const QString notice = crossPortNotice(m_crossPort);
+    if (notice.isEmpty())
+        return;
+    auto *label = new QLabel(notice, this);
+    label->setObjectName(QStringLiteral("lblCrossPort"));
+    statusBar()->addPermanentWidget(label);
 }

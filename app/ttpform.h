@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/crossport.h"
 #include "app/handoff.h"
 #include "app/settings/catalogueini.h"
 #include "app/settings/homefolder.h"
@@ -15,8 +16,12 @@
 namespace Ui {
 class Ttpform;
 }
+class LinkThread;
+class LinkWorker;
 class QTimer;
 struct PreviewState;
+class Tformerror;
+class TfrmPortError;
 class TfrmBright;
 class TfrmNewBright;
 class TfrmNonStopMsg;
@@ -59,7 +64,7 @@ class Ttpform : public QMainWindow
 public:
     static constexpr int StartCommandDelayMs = 4500;
 
-    Ttpform(const HomeFolder &home, QString startArgument, QWidget *parent = nullptr);
+    Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossPort = {}, QWidget *parent = nullptr);
     ~Ttpform() override;
 
     const HomeFolder &home() const { return m_home; }
@@ -86,6 +91,12 @@ public:
     TfrmNewBright *newBright() const { return m_newBright; }
     TfrmBright *brightForm() const { return m_brightForm; }
     TfrmNonStopMsg *nonStopMessage() const { return m_nonStopMessage; }
+
+    // The serial link and the windows that show what it reports.
+    LinkWorker &linkWorker();
+    const CrossPort &crossPort() const { return m_crossPort; }
+    Tformerror *communicationWindow() const { return m_communication; }
+    TfrmPortError *portErrorWindow() const { return m_portError; }
 
 public slots:
     // Another start of the editor asked this one to come to the front.
@@ -116,6 +127,9 @@ private:
     void createScheduleWindows();
     void openWorkingHours();
     void openBrightness();
+    void createLinkWindows();
+    void startLink();
+    void showCrossPortNotice();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -136,4 +150,9 @@ private:
     TnewTime *m_newTime = nullptr;
     TfrmNewBright *m_newBright = nullptr;
     TfrmBright *m_brightForm = nullptr;
+
+    CrossPort m_crossPort;
+    Tformerror *m_communication = nullptr;
+    TfrmPortError *m_portError = nullptr;
+    std::unique_ptr<LinkThread> m_link;
 };

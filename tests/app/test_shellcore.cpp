@@ -1,5 +1,6 @@
 #include "app/bitmapcleanup.h"
 #include "app/commandline.h"
+#include "app/crossport.h"
 #include "app/faqdocument.h"
 #include "app/handoff.h"
 #include "tests/support/testsupport.h"
@@ -88,6 +89,36 @@ TEST(CommandLine, OptionsAreNotArguments)
     EXPECT_FALSE(history.home.has_value());
 
     EXPECT_EQ(parseCommandLine({"veltrano", "--colour"}).error, "Unknown option 'colour'.");
+}
+
+TEST(CommandLine, APortAndAVirtualCrossOnIt)
+{
+    const CommandLine simulated = parseCommandLine({"veltrano", "--port", "/dev/pts/4", "--simulated-cross"});
+    EXPECT_TRUE(simulated.error.isEmpty());
+    EXPECT_EQ(simulated.port, "/dev/pts/4");
+    EXPECT_TRUE(simulated.simulatedCross);
+    EXPECT_TRUE(simulated.arguments.isEmpty());
+
+    const CommandLine real = parseCommandLine({"veltrano", "--port", "/dev/ttyUSB1"});
+    EXPECT_EQ(real.port, "/dev/ttyUSB1");
+    EXPECT_FALSE(real.simulatedCross);
+    // A simulator is only ever the device the user names.
+    EXPECT_EQ(parseCommandLine({"veltrano", "--simulated-cross"}).error,
+              "--simulated-cross needs --port DEV: the device of the virtual cross.");
+}
+
+TEST(CrossPort, NamedDeviceBypassesDiscoveryElseTheStoredPortNumber)
+{
+    QTemporaryDir dir;
+    const HomeFolder home(dir.path());
+    writeBytes(home.settingsFile(), "[system]\ncommport=3\n");
+    EXPECT_EQ(portSelectionFor({"/dev/pts/4", true}, home).deviceName(), "/dev/pts/4");
+    EXPECT_EQ(portSelectionFor({"/dev/ttyUSB1", false}, home).deviceName(), "/dev/ttyUSB1");
+    EXPECT_EQ(portSelectionFor({}, home).portNumber(), 3);
+
+    EXPECT_EQ(crossPortNotice({"/dev/pts/4", true}), "Simulated cross (veltrano-sim) on /dev/pts/4");
+    EXPECT_EQ(crossPortNotice({"/dev/ttyUSB1", false}), "Serial port /dev/ttyUSB1");
+    EXPECT_EQ(crossPortNotice({}), "");
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#include "app/crossport.h"
+
+PortSelection portSelectionFor(const CrossPort &port, const HomeFolder &home)
+{
+    if (!port.device.isEmpty() || port.simulated)
+        return PortSelection::fixedDevice(port.device);
+    return PortSelection(home.settingsFile(), hostPortPlatform());
+}
+
+QString crossPortNotice(const CrossPort &port)
+{
+    if (port.simulated)
+        return QStringLiteral("Simulated cross (veltrano-sim) on %1").arg(port.device);
+    if (!port.device.isEmpty())
+        return QStringLiteral("Serial port %1").arg(port.device);
+    return QString();
+}

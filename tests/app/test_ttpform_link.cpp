@@ -1,0 +1,76 @@
+// The main window's serial link: the port the command line names, the
+// windows that show what the link reports, and a virtual cross named as such.
+
+#include "app/ttpform.h"
+#include "link/linkworker.h"
+#include "link/settingcommands.h"
+#include "tests/tools/sim/simprocess.h"
+#include "ui/tformerror.h"
+#include "ui/tfrmporterror.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSerial = QStringLiteral("LD010-0006");
+
+// Runs one job on the window's link and waits for its end.
+void runOnLink(Ttpform &window, LinkWorker::Job job)
+{
+    QEventLoop loop;
+    QObject::connect(&window.linkWorker(), &LinkWorker::operationFinished, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    window.communicationWindow()->beginOperation("patientez svp...");
+    window.linkWorker().submit(std::move(job));
+    loop.exec();
+}
+
+QString statusBarNotice(const Ttpform &window)
+{
+    const auto *label = window.findChild<QLabel *>("lblCrossPort");
+    return label ? label->text() : QString();
+}
+
+TEST(MainWindowLink, ASimulatedCrossIsNamedAndAnswersTheWindowsLink)
+{
+    SimProcess sim({"--serial", kSerial});
+    ASSERT_FALSE(sim.device().isEmpty());
+    QTemporaryDir dir;
+    Ttpform window(HomeFolder(dir.path()), QString(), CrossPort{sim.device(), true});
+    window.show();
+    EXPECT_EQ(statusBarNotice(window), "Simulated cross (veltrano-sim) on " + sim.device());
+
+    runOnLink(window, [](SettingCommands &commands) { commands.sendClock(kSerial); });
+    EXPECT_EQ(window.communicationWindow()->statusText(), "Sending OK");
+    EXPECT_FALSE(window.communicationWindow()->isHelpPanelShown());
+    EXPECT_FALSE(sim.state()["crosses"][kSerial]["clock"].isNull());
+}
+
+TEST(MainWindowLink, APortThatFailsIsReportedAsFailed)
+{
+    QTemporaryDir dir;
+    Ttpform window(HomeFolder(dir.path()), QString(), CrossPort{"/dev/veltrano-no-such-device", false});
+    window.show();
+    EXPECT_EQ(statusBarNotice(window), "Serial port /dev/veltrano-no-such-device");
+
+    runOnLink(window, [](SettingCommands &commands) { commands.sendClock(kSerial); });
+    EXPECT_TRUE(window.portErrorWindow()->isVisible());
+    EXPECT_FALSE(window.communicationWindow()->isVisible());
+}
+
+TEST(MainWindowLink, TheUsualPortIsNotAnnounced)
+{
+    QTemporaryDir dir;
+    Ttpform window(HomeFolder(dir.path()), QString());
+    window.show();
+    EXPECT_EQ(window.findChild<QLabel *>("lblCrossPort"), nullptr);
+    EXPECT_EQ(window.crossPort().device, QString());
+}
+
+} // namespace

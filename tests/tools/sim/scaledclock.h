@@ -1,0 +1,36 @@
+#pragma once
+
+#include "link/clock.h"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <thread>
+
+// Real time, run faster: the link sees `factor` milliseconds for every real
+// one, so its 5000 ms acknowledgement limit passes in 5000 / factor real ms
+// and its pauses shrink alike. The simulator's delays are real, so a delay
+// of d real ms is d x factor ms to the link. Lets the time limits be tested
+// against a real line without waiting for them.
+class ScaledClock final : public LinkClock
+{
+public:
+    explicit ScaledClock(int factor)
+        : m_factor(factor)
+    {
+    }
+
+    std::chrono::milliseconds elapsed() const override { return m_real.elapsed() * m_factor; }
+    void pause(std::chrono::milliseconds duration) override
+    {
+        std::this_thread::sleep_for(std::chrono::microseconds(duration) / m_factor);
+    }
+    QDateTime localNow() const override { return QDateTime::currentDateTime(); }
+
+    // Real milliseconds for a number of the link's.
+    std::chrono::milliseconds real(std::chrono::milliseconds link) const { return link / m_factor; }
+
+private:
+    int m_factor;
+    SystemClock m_real;
+};

@@ -1,0 +1,116 @@
+// The faults the simulator plays, in the order they apply, and its command
+// line.
+
+#include "tests/support/qtprinters.h"
+#include "tools/sim/faultplan.h"
+#include "tools/sim/simoptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kAck("\xAA", 1);
+
+TEST(FaultPlan, DroppedThenWrongThenRightAnswersCountingOnlyFramesThatCallForOne)
+{
+    FaultSettings settings;
+    settings.dropAcks = 2;
+    settings.wrongAcks = 1;
+    FaultPlan plan(settings);
+    EXPECT_TRUE(plan.deliver(std::nullopt).faults.isEmpty()); // a configuration write: not counted
+    const Delivery first = plan.deliver(kAck);
+    EXPECT_TRUE(first.bytes.isEmpty());
+    EXPECT_EQ(first.faults, QStringList{"drop-ack"});
+    EXPECT_TRUE(plan.deliver(kAck).bytes.isEmpty());
+    const Delivery third = plan.deliver(kAck);
+    EXPECT_EQ(third.bytes, QByteArray("\x55", 1));
+    EXPECT_EQ(third.faults, QStringList{"wrong-ack"});
+    EXPECT_EQ(plan.deliver(kAck).bytes, kAck);
+}
+
+TEST(FaultPlan, StrayBytesOnceGarbageAndDelayEveryTime)
+{
+    FaultSettings settings;
+    settings.strayBytes = 12;
+    settings.garbageAfterAck = 3;
+    settings.ackDelayMs = 40;
+    FaultPlan plan(settings);
+    const Delivery first = plan.deliver(kAck);
+    EXPECT_EQ(first.bytes, QByteArray(12, '\0') + kAck + QByteArray(3, '\0'));
+    EXPECT_EQ(first.delayMs, 40);
+    EXPECT_EQ(first.faults, (QStringList{"stray-bytes", "garbage-after-ack", "ack-delay"}));
+    EXPECT_EQ(plan.deliver(kAck).bytes, kAck + QByteArray(3, '\0'));
+    // Noise never looks like the answer it precedes.
+    EXPECT_EQ(FaultPlan::noiseBefore(QByteArray(1, '\0'), 2), QByteArray(2, '\xFF'));
+}
+
+TEST(FaultPlan, UnplugsOnceAtTheFrameAfterTheCount)
+{
+    FaultSettings settings;
+    settings.unplugAfter = 1;
+    FaultPlan plan(settings);
+    EXPECT_FALSE(plan.deliver(kAck).unplug);
+    const Delivery second = plan.deliver(kAck);
+    EXPECT_TRUE(second.unplug);
+    EXPECT_TRUE(second.bytes.isEmpty());
+    EXPECT_EQ(plan.deliver(kAck).bytes, kAck); // the adapter plugged in again works
+}
+
+TEST(SimOptions, ReadsCrossesVersionFaultsAndFiles)
+{
+    const ParsedSimOptions parsed = parseSimOptions({"veltrano-sim",
+                                                     "--serial",
+                                                     "LD010-0006",
+                                                     "--serial",
+                                                     "LD010-0007",
+                                                     "--version",
+                                                     "190414.5",
+                                                     "--drop-ack",
+                                                     "2",
+                                                     "--refuse-block",
+                                                     "3",
+                                                     "--refuse-block",
+                                                     "4",
+                                                     "--unplug-after",
+                                                     "0",
+                                                     "--pace",
+                                                     "--state",
+                                                     "/tmp/s.json",
+                                                     "--exit-after-idle",
+                                                     "30"});
+    ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
+    const SimOptions &options = *parsed.options;
+    EXPECT_EQ(options.crosses.serials, (QStringList{"LD010-0006", "LD010-0007"}));
+    ASSERT_TRUE(options.crosses.version);
+    EXPECT_EQ(options.crosses.version->text(), "190414.5");
+    EXPECT_EQ(options.crosses.refusedBlocks, (QList<int>{3, 4}));
+    EXPECT_EQ(options.faults.dropAcks, 2);
+    EXPECT_EQ(options.faults.unplugAfter, 0);
+    EXPECT_TRUE(options.pace);
+    EXPECT_EQ(options.stateFile, "/tmp/s.json");
+    EXPECT_EQ(options.exitAfterIdleSeconds, 30);
+    EXPECT_FALSE(parseSimOptions({"veltrano-sim", "--any", "--no-version"}).options->crosses.version);
+}
+
+TEST(SimOptions, RefusesWhatItCannotPlay)
+{
+    const struct {
+        QStringList arguments;
+        const char *error;
+    } cases[] = {
+        {{}, "name the crosses with --serial SN, or play every address with --any"},
+        {{"--serial", "LD010"}, "--serial must be 10 printable characters: LD010"},
+        {{"--any", "--version", "19.08"}, "--version must look like 190826.0"},
+        {{"--any", "--version", "190826.0", "--no-version"}, "--version and --no-version exclude each other"},
+        {{"--any", "--drop-ack", "-1"}, "--drop-ack must be a whole number of at least 0"},
+        {{"--any", "--refuse-block", "0"}, "--refuse-block must be a whole number of at least 1"},
+        {{"--any", "--exit-after-idle", "0"}, "--exit-after-idle must be a whole number of at least 1"},
+    };
+    for (const auto &c : cases) {
+        const ParsedSimOptions parsed = parseSimOptions(QStringList{"veltrano-sim"} + c.arguments);
+        EXPECT_FALSE(parsed.options) << c.error;
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// veltrano-cli send against the virtual cross: a full round of setting
+// commands to two crosses, kept as sent, and an adapter pulled out.
+
+#include "tests/support/testsupport.h"
+#include "tests/tools/sim/simprocess.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFirst = QStringLiteral("LD010-0006");
+const QString kSecond = QStringLiteral("LD010-0007");
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class CliAgainstSim : public ::testing::Test
+{
+protected:
+    CliRun runCli(const QStringList &arguments)
+    {
+        QProcess cli;
+        cli.start(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"),
+                  QStringList{"--home", home.path()} + arguments);
+        cli.waitForFinished(30000);
+        return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
+                QString::fromUtf8(cli.readAllStandardOutput()),
+                QString::fromUtf8(cli.readAllStandardError())};
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(CliAgainstSim, FullRoundOfSendCommandsIsAcknowledgedAndKept)
+{
+    // Monday 08:30-12:15 and 09:00-17:00 (one-digit hour as stored), Sunday
+    // non-stop, the other days as the editor's defaults; a daily switch-off.
+    testsupport::writeBytes(home.filePath("vividivu.ini"),
+                            "[time]\nstarth1.1=8\nstartm1.1=30\nendh1.1=12\nendm1.1=15\nnon-stop7=1\n"
+                            "NormalCheck=1\nNormalCloseth=19\nNormalClosetm=30\nNormalStartth=08\n"
+                            "NormalStarttm=15\n");
+    SimProcess sim({"--serial", kFirst, "--serial", kSecond});
+    ASSERT_FALSE(sim.device().isEmpty());
+    const QList<QStringList> sends = {
+        {"sync", "--id", kFirst},
+        {"clock"},
+        {"brightness", "--program", "normal", "--level", "high"},
+        {"brightness", "--program", "special", "--level", "auto"},
+        {"hours", "--program", "normal"},
+        {"hours", "--program", "special"},
+        {"switch-off"},
+        {"switch-on"},
+        {"config", "--values", "1,2,3,12"},
+    };
+    for (const QString &serial : {kFirst, kSecond}) {
+        for (const QStringList &send : sends) {
+            const CliRun run =
+                runCli(QStringList{"send"} + send + QStringList{"--serial", serial, "--port", sim.device()});
+            EXPECT_EQ(run.exitCode, 0) << send.join(' ').toStdString() << ": " << run.err.toStdString();
+            EXPECT_TRUE(run.out.endsWith(serial + ": ok\n")) << run.out.toStdString();
+        }
+    }
+
+    const QString hours = "0830121509001700" + QString("0900170009001700").repeated(5) + "0000235923590000";
+    for (const QString &serial : {kFirst, kSecond}) {
+        const QJsonObject cross = sim.state()["crosses"][serial].toObject();
+        EXPECT_EQ(cross["syncGroup"], kFirst);
+        // Sent a moment ago: today, unless the test ran across midnight.
+        const QString date = cross["clock"]["date"].toString();
+        EXPECT_LE(std::abs(QDate::fromString(date, Qt::ISODate).daysTo(QDate::currentDate())), 1)
+            << date.toStdString();
+        EXPECT_EQ(cross["brightness"]["normal"]["level"], "high");
+        EXPECT_EQ(cross["brightness"]["special"]["level"], "automatic");
+        EXPECT_EQ(cross["hours"]["normal"], hours);
+        EXPECT_EQ(cross["hours"]["special"].toString().size(), 72);
+        EXPECT_EQ(cross["switchOff"], "1930");
+        EXPECT_EQ(cross["switchOn"], "0815");
+        EXPECT_EQ(cross["configuration"].toObject(),
+                  (QJsonObject{{"summerTime", 1}, {"maxBright", 2}, {"mode", 3}, {"month", 12}}));
+    }
+}
+
+TEST_F(CliAgainstSim, AdapterPulledOutIsAFailureAndTheNextSendWorksOnceItIsBack)
+{
+    SimProcess sim({"--serial", kFirst, "--unplug-after", "0", "--replug-after-ms", "100"});
+    ASSERT_FALSE(sim.device().isEmpty());
+    const CliRun pulled = runCli({"send", "clock", "--serial", kFirst, "--port", sim.device()});
+    EXPECT_EQ(pulled.exitCode, 1);
+    EXPECT_TRUE(pulled.err.startsWith("veltrano-cli send clock: clock LD010-0006: the serial port went away"))
+        << pulled.err.toStdString();
+
+    ASSERT_TRUE(sim.waitForNewDevice());
+    const CliRun back = runCli({"send", "clock", "--serial", kFirst, "--port", sim.device()});
+    EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
+    EXPECT_EQ(back.out, "clock LD010-0006: ok\n");
+    EXPECT_FALSE(sim.state()["crosses"][kFirst]["clock"].isNull());
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+// The misbehaviour of a radio link, to be played on purpose. Counts are of
+// the frames that call for an answer (every frame but the configuration
+// write, the raw words, defective frames and other crosses' frames), in the
+// order they arrive.
+struct FaultSettings {
+    int dropAcks = 0;        // the first N answers are lost
+    int wrongAcks = 0;       // the next N answers arrive corrupted
+    int ackDelayMs = 0;      // every answer leaves this late
+    int strayBytes = 0;      // N bytes of line noise before the first answer that is sent
+    int garbageAfterAck = 0; // N bytes of line noise after every answer that is sent
+    // After N answered frames the adapter is pulled out when the next one has
+    // reached the cross: that frame is kept, its answer is lost with the adapter.
+    std::optional<int> unplugAfter;
+};
+
+// What goes on the line in answer to one frame.
+struct Delivery {
+    QByteArray bytes; // nothing when no answer is sent
+    int delayMs = 0;
+    bool unplug = false; // pull the adapter out instead of answering
+    QStringList faults;  // the faults applied, for the log
+};
+
+class FaultPlan
+{
+public:
+    explicit FaultPlan(FaultSettings settings);
+
+    Delivery deliver(const std::optional<QByteArray> &answer);
+
+    // A corrupted answer: every byte inverted, so it never equals the right one.
+    static QByteArray corrupted(const QByteArray &answer);
+    // Line noise that cannot be mistaken for the first byte of `answer`.
+    static QByteArray noiseBefore(const QByteArray &answer, int count);
+
+private:
+    FaultSettings m_settings;
+    int m_answered = 0;
+    bool m_strayBytesSent = false;
+    bool m_unplugged = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/sim/faultplan.h"
+#include "tools/sim/virtualcrosses.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The simulator's command line:
+//   veltrano-sim (--serial SN ... | --any) [--version YYMMDD.S | --no-version]
+//                [--state FILE] [--log FILE] [--pace] [--exit-after-idle SECONDS]
+//                [faults: --drop-ack N --wrong-ack N --ack-delay-ms MS --stray-bytes N
+//                 --refuse-block K ... --garbage-after-ack N --unplug-after N
+//                 --replug-after-ms MS]
+struct SimOptions {
+    CrossSetup crosses;
+    FaultSettings faults;
+    QString stateFile;
+    QString logFile;
+    bool pace = false; // answers leave at 9600 baud, about 1.04 ms a byte
+    std::optional<int> exitAfterIdleSeconds;
+    int replugAfterMs = 500; // how long a pulled-out adapter stays out
+};
+
+struct ParsedSimOptions {
+    std::optional<SimOptions> options; // none when help was asked for or on an error
+    QString error;
+    bool helpRequested = false;
+};
+
+ParsedSimOptions parseSimOptions(const QStringList &arguments);
+QString simOptionsHelp();
+
+// "190826.0" as the four version bytes 19 08 26 00.
+std::optional<VersionBytes> parseVersion(const QString &text);
