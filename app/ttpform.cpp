@@ -286,8 +286,9 @@ void Ttpform::createLinkWindows()
 // the stored one with discovery); what it reports reaches the windows.
 void Ttpform::startLink()
 {
-    m_link = std::make_unique<LinkThread>(std::make_unique<LinkWorker>(
-        std::make_unique<QtSerialPort>(), std::make_unique<SystemClock>(), portSelectionFor(m_crossPort, m_home)));
+    m_link = std::make_unique<LinkThread>(
+        std::make_unique<LinkWorker>(std::make_unique<QtSerialPort>(), std::make_unique<SystemClock>(),
+                                     portSelectionFor(m_crossPort, m_home)));
     showLinkReportsIn(m_link->worker(), *m_communication, *m_portError);
 }
 

@@ -64,7 +64,8 @@ class Ttpform : public QMainWindow
 public:
     static constexpr int StartCommandDelayMs = 4500;
 
-    Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossPort = {}, QWidget *parent = nullptr);
+    Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossPort = {},
+            QWidget *parent = nullptr);
     ~Ttpform() override;
 
     const HomeFolder &home() const { return m_home; }
