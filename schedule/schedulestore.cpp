@@ -91,7 +91,7 @@ ScheduleResult loadSpecialPeriods(const IniValues &settings, const QDate &today,
         const QString text = settings.readString(kTime, numbered("SpecialTimeYear", instant), kMissing);
         if (text == kMissing)
             continue;
-        const QDate date = QDate::fromString(text, specialhourstext::dateFormat());
+        const QDate date = QDate::fromString(text, QString::fromLatin1(IniValues::DateFormat));
         if (!date.isValid())
             return ScheduleResult::failure(specialhourstext::dateFormat());
         loaded.setDate(instant, date < today ? today : date);
