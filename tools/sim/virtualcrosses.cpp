@@ -66,9 +66,11 @@ bool isItemSequence(std::uint8_t code)
     return code >= 1 && code < 0xA0;
 }
 
+// The handler's fields join what the report already says about the frame.
 void take(FrameReport &report, Handling handling)
 {
-    report.fields = std::move(handling.fields);
+    for (auto field = handling.fields.constBegin(); field != handling.fields.constEnd(); ++field)
+        report.fields.insert(field.key(), field.value());
     report.error = std::move(handling.error);
     report.answer = std::move(handling.answer);
     report.changed = handling.changed;
@@ -145,8 +147,6 @@ FrameReport VirtualCrosses::commandFrame(const LineUnit &unit)
         take(report, handleProgramItem(*cross, unit.code, unit.data, pageBytesOf(unit.address)));
     else
         take(report, handleSettingCommand(*cross, unit.code, unit.data));
-    if (isItemSequence(unit.code))
-        report.fields.insert("sequence", unit.code);
     return report;
 }
 
