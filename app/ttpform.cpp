@@ -164,8 +164,7 @@ void Ttpform::readStartValues()
     m_startValues.gbAnimation = readGbAnimationKeys(settings);
     m_startValues.animations = readEnabledAnimations(settings);
     m_startValues.effectNames = readEffectNames(settings);
-    m_startValues.language = settings.readString(vividivu::language::section(), vividivu::language::key(),
-                                                 vividivu::language::defaultLanguage());
+    m_startValues.language = vividivu::language::read(settings);
 }
 
 // No program is edited and no cross family is known until a program is
@@ -268,9 +267,7 @@ void Ttpform::openBrightness()
 
 void Ttpform::openFaq()
 {
-    const QString language = IniFile(m_home.settingsFile())
-                                 .readString(vividivu::language::section(), vividivu::language::key(),
-                                             vividivu::language::defaultLanguage());
+    const QString language = vividivu::language::read(IniFile(m_home.settingsFile()).snapshot());
     if (const auto document = faqDocumentFor(language))
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_home.file(*document)));
 }

@@ -4,11 +4,11 @@
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "link/linkworker.h"
+#include "ui/languagepanels.h"
 #include "ui/runflags.h"
 
 #include <QPalette>
 
-#include <array>
 #include <utility>
 
 QString builtInMessageText(const QString &key)
@@ -64,21 +64,9 @@ void Tformerror::showEvent(QShowEvent *event)
 void Tformerror::showLanguageHelp()
 {
     const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
-    const QString language = settings.readString(vividivu::language::section(), vividivu::language::key(),
-                                                 vividivu::language::defaultLanguage());
-    const std::array<std::pair<const char *, QLabel *>, 4> panels = {{
-        {"FRANCAIS", m_ui->lblHelpFrancais},
-        {"ENGLISH", m_ui->lblHelpEnglish},
-        {"NEDERLANDS", m_ui->lblHelpNederlands},
-        {"ITALIANO", m_ui->lblHelpItaliano},
-    }};
-    bool known = false;
-    for (const auto &[name, label] : panels)
-        known = known || language == QLatin1String(name);
-    if (known) { // other languages keep whichever text was shown before
-        for (const auto &[name, label] : panels)
-            label->setVisible(language == QLatin1String(name));
-    }
+    showPanelOfLanguage(
+        {m_ui->lblHelpFrancais, m_ui->lblHelpEnglish, m_ui->lblHelpNederlands, m_ui->lblHelpItaliano},
+        vividivu::language::read(settings));
     const QString address =
         settings.readString(vividivu::system::section(), supportAddressKey(), defaultSupportAddress())
             .toHtmlEscaped();

@@ -64,9 +64,7 @@ void TfrmNewBright::showEvent(QShowEvent *event)
 
 void TfrmNewBright::showNoticeOfLanguage()
 {
-    const QString language = IniFile(m_home.settingsFile())
-                                 .readString(vividivu::language::section(), vividivu::language::key(),
-                                             vividivu::language::defaultLanguage());
+    const QString language = vividivu::language::read(IniFile(m_home.settingsFile()).snapshot());
     if (const auto page = noticePageOf(language))
         m_ui->pgcNotice->setCurrentIndex(*page);
 }

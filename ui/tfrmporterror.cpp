@@ -3,11 +3,9 @@
 
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
+#include "ui/languagepanels.h"
 
 #include <QTextDocumentFragment>
-
-#include <array>
-#include <utility>
 
 TfrmPortError::TfrmPortError(const HomeFolder &home, QWidget *parent)
     : QDialog(parent)
@@ -32,22 +30,8 @@ void TfrmPortError::initConnections()
 
 void TfrmPortError::showEvent(QShowEvent *event)
 {
-    const QString language = IniFile(m_home.settingsFile())
-                                 .readString(vividivu::language::section(), vividivu::language::key(),
-                                             vividivu::language::defaultLanguage());
-    const std::array<std::pair<const char *, QLabel *>, 4> texts = {{
-        {"FRANCAIS", m_ui->lblFrancais},
-        {"ENGLISH", m_ui->lblEnglish},
-        {"NEDERLANDS", m_ui->lblNederlands},
-        {"ITALIANO", m_ui->lblItaliano},
-    }};
-    bool known = false;
-    for (const auto &[name, label] : texts)
-        known = known || language == QLatin1String(name);
-    if (known) { // other languages keep the text shown before
-        for (const auto &[name, label] : texts)
-            label->setVisible(language == QLatin1String(name));
-    }
+    showPanelOfLanguage({m_ui->lblFrancais, m_ui->lblEnglish, m_ui->lblNederlands, m_ui->lblItaliano},
+                        vividivu::language::read(IniFile(m_home.settingsFile()).snapshot()));
     QDialog::showEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/inivalues.h"
+
 #include <QString>
 
 // Sections, keys and defaults of vividivu.ini that several parts of the
@@ -63,6 +65,11 @@ inline QString key()
 inline QString defaultLanguage()
 {
     return QStringLiteral("Chinese");
+}
+// The language the user chose, "Chinese" when none was chosen.
+inline QString read(const IniValues &settings)
+{
+    return settings.readString(section(), key(), defaultLanguage());
 }
 } // namespace language
 
