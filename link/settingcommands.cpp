@@ -59,6 +59,15 @@ int crossCount(const SendDatabase &record)
     return std::clamp(record.Count, 0, SendDatabase::MaxCrosses);
 }
 
+// Every cross of the record gets the command, also after one has failed.
+template <typename Send> bool sendToEveryCross(const SendDatabase &record, Send send)
+{
+    bool allDone = true;
+    for (int i = 0; i < crossCount(record); ++i)
+        allDone = send(record.Number[i]) && allDone;
+    return allDone;
+}
+
 } // namespace
 
 QString unsynchronisedIdentifier()
@@ -200,38 +209,29 @@ LinkResult SettingCommands::sendServiceSequence()
 
 bool SettingCommands::sendSyncGroupToAll(const SendDatabase &record, const QString &syncIdentifier)
 {
-    bool allDone = true;
-    for (int i = 0; i < crossCount(record); ++i)
-        allDone = sendSyncGroup(record.Number[i], syncIdentifier).ok() && allDone;
-    return allDone;
+    return sendToEveryCross(
+        record, [&](const QString &serial) { return sendSyncGroup(serial, syncIdentifier).ok(); });
 }
 
 bool SettingCommands::sendClockToAll(const SendDatabase &record)
 {
-    bool allDone = true;
-    for (int i = 0; i < crossCount(record); ++i)
-        allDone = sendClock(record.Number[i]).ok() && allDone;
-    return allDone;
+    return sendToEveryCross(record, [&](const QString &serial) { return sendClock(serial).ok(); });
 }
 
 bool SettingCommands::sendBrightnessToAll(const SendDatabase &record)
 {
-    bool allDone = true;
-    for (int i = 0; i < crossCount(record); ++i)
-        allDone = sendBrightness(record.Number[i], record.Brightness).ok() && allDone;
-    return allDone;
+    return sendToEveryCross(
+        record, [&](const QString &serial) { return sendBrightness(serial, record.Brightness).ok(); });
 }
 
 bool SettingCommands::sendHoursToAll(const SendDatabase &record, ProgramKind program)
 {
-    bool allDone = true;
-    for (int i = 0; i < crossCount(record); ++i) {
-        const QString &serial = record.Number[i];
-        allDone = sendSchedule(serial, hoursCommandOf(program), record.Timeness).ok() && allDone;
+    return sendToEveryCross(record, [&](const QString &serial) {
+        bool done = sendSchedule(serial, hoursCommandOf(program), record.Timeness).ok();
         if (program == ProgramKind::Normal) {
-            allDone = sendSchedule(serial, ScheduleCommand::SwitchOff, record.TimeStop).ok() && allDone;
-            allDone = sendSchedule(serial, ScheduleCommand::SwitchOn, record.TimeStart).ok() && allDone;
+            done = sendSchedule(serial, ScheduleCommand::SwitchOff, record.TimeStop).ok() && done;
+            done = sendSchedule(serial, ScheduleCommand::SwitchOn, record.TimeStart).ok() && done;
         }
-    }
-    return allDone;
+        return done;
+    });
 }
