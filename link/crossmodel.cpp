@@ -1,5 +1,7 @@
 #include "link/crossmodel.h"
 
+#include "program/textpicturefiles.h"
+
 #include <QStringList>
 
 #include <array>
@@ -101,17 +103,22 @@ QSize textPageSize(const QString &modelCode)
     return modelCode.startsWith(QLatin1String("HD")) ? QSize(72, 24) : QSize(48, 16);
 }
 
-QString textPictureSuffix(const QString &modelCode)
+QString sentPictureModel(const QString &modelCode)
 {
     // GB2 and GB3 crosses show the LD pictures.
     if (modelCode.contains(QLatin1String("GB2")))
-        return QStringLiteral("_LD0.bmp");
+        return QStringLiteral("LD0");
     if (modelCode.contains(QLatin1String("GB3")))
-        return QStringLiteral("_LD1.bmp");
-    return QLatin1Char('_') + modelCode + QStringLiteral(".bmp");
+        return QStringLiteral("LD1");
+    return modelCode;
+}
+
+QString textPictureSuffix(const QString &modelCode)
+{
+    return QLatin1Char('_') + sentPictureModel(modelCode) + QStringLiteral(".bmp");
 }
 
 QString textPictureFile(const QString &dirstr, const QString &modelCode)
 {
-    return dirstr.chopped(qMin<qsizetype>(4, dirstr.size())) + textPictureSuffix(modelCode);
+    return modelPictureFile(dirstr, sentPictureModel(modelCode));
 }

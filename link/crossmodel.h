@@ -34,6 +34,9 @@ CrossClass CrossClassOf(const QString &serial);
 int PageBytes(const QString &modelCode);
 QSize textPageSize(const QString &modelCode);
 
+// The rendered model whose text picture a model is sent: GB2 and GB3 crosses
+// show the LD0 and LD1 pictures, every other model its own.
+QString sentPictureModel(const QString &modelCode);
 // "_LD0.bmp": the end of the name of the text picture a model is sent.
 QString textPictureSuffix(const QString &modelCode);
 // The text picture of an item for a model, beside the item's own picture.
