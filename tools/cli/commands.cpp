@@ -29,6 +29,9 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("brightness"),
          QStringLiteral("--program normal|special: print the brightness index and send bytes"),
          runBrightness},
+        {QStringLiteral("render-text"),
+         QStringLiteral("render a text item as one picture per cross model (render-text --help)"),
+         runRenderText},
     };
     return commands;
 }

@@ -30,3 +30,7 @@ int runTransition(CliContext &context, const QStringList &arguments);
 int runHours(CliContext &context, const QStringList &arguments);
 int runSpecial(CliContext &context, const QStringList &arguments);
 int runBrightness(CliContext &context, const QStringList &arguments);
+// render-text hands over to the text module (textmodule.h), which runs
+// runRenderTextCommand.
+int runRenderText(CliContext &context, const QStringList &arguments);
+int runRenderTextCommand(CliContext &context, const QStringList &arguments);

@@ -6,6 +6,7 @@
 // output), 2 the command line was not understood.
 
 #include "tools/cli/commands.h"
+#include "tools/cli/textmodule.h"
 
 #include <QCoreApplication>
 
@@ -36,9 +37,19 @@ const CliCommand *findCommand(const QString &name)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    std::unique_ptr<QCoreApplication> app;
+    if (commandNeedsGuiModule(argc, argv)) {
+        QString error;
+        app = createGuiModuleApplication(argc, argv, error);
+        if (!app) {
+            err << "veltrano-cli: the text module cannot be loaded: " << error << '\n';
+            return CliFailed;
+        }
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     std::optional<QString> homeOption;
