@@ -38,7 +38,9 @@ TextRenderOutcome RenderTextItem(const ProgramItem &item, const TextRenderContex
     TextRenderOutcome outcome;
     bool anyFitted = false;
     for (const QString &modelCode : renderedModelCodes()) {
-        ModelRender render = twoLine ? RenderTwoLineText(item, modelCode, context)
+        const std::optional<TextPreviewStart> ld0Preview =
+            outcome.previewStarts.empty() ? std::nullopt : std::optional(outcome.previewStarts.front());
+        ModelRender render = twoLine ? renderTwoLineModel(item, modelCode, context, ld0Preview)
                                      : RenderOneLineText(item, modelCode, context);
         if (render.refusal) {
             outcome.refusal = render.refusal;

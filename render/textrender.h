@@ -82,3 +82,10 @@ ModelRender RenderOneLineText(const ProgramItem &item, const QString &modelCode,
                               const TextRenderContext &context);
 ModelRender RenderTwoLineText(const ProgramItem &item, const QString &modelCode,
                               const TextRenderContext &context);
+
+// RenderTwoLineText with the preview start given: after the LD0 picture is
+// written, every later model restarts the preview from the same picture, so
+// RenderTextItem reads the file once.
+ModelRender renderTwoLineModel(const ProgramItem &item, const QString &modelCode,
+                               const TextRenderContext &context,
+                               const std::optional<TextPreviewStart> &ld0Preview);

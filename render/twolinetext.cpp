@@ -37,8 +37,9 @@ TextPreviewStart twoLinePreview(const ProgramItem &item, const TextRenderContext
 
 } // namespace
 
-ModelRender RenderTwoLineText(const ProgramItem &item, const QString &modelCode,
-                              const TextRenderContext &context)
+ModelRender renderTwoLineModel(const ProgramItem &item, const QString &modelCode,
+                               const TextRenderContext &context,
+                               const std::optional<TextPreviewStart> &ld0Preview)
 {
     ModelRender render;
     const std::optional<TwoLineGeometry> geometry = twoLineGeometry(modelCode);
@@ -53,6 +54,12 @@ ModelRender RenderTwoLineText(const ProgramItem &item, const QString &modelCode,
     if (writePictureFile(resolvePictureName(context.home, name), picture, render.error))
         render.picture = RenderedPicture{modelCode, picture.size(), name};
     render.wholeTextFitted = true;
-    render.preview = twoLinePreview(item, context);
+    render.preview = ld0Preview ? *ld0Preview : twoLinePreview(item, context);
     return render;
+}
+
+ModelRender RenderTwoLineText(const ProgramItem &item, const QString &modelCode,
+                              const TextRenderContext &context)
+{
+    return renderTwoLineModel(item, modelCode, context, std::nullopt);
 }

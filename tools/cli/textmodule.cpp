@@ -42,14 +42,18 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(int &argc, char **a
         QCoreApplication probe(argc, argv);
         folder = QCoreApplication::applicationDirPath();
     }
+    // Beside the executable in the build tree; in the private library folder
+    // when installed.
     QLibrary &module = textModule();
-    module.setFileName(folder + QStringLiteral("/veltrano-cli-text"));
-    const auto create = reinterpret_cast<CreateApplication>(module.resolve(VELTRANO_CLI_TEXT_APPLICATION));
-    if (!create) {
+    for (const QString &candidate : {folder + QStringLiteral("/veltrano-cli-text"),
+                                     folder + QStringLiteral("/../lib/veltrano/veltrano-cli-text")}) {
+        module.setFileName(candidate);
+        if (const auto create =
+                reinterpret_cast<CreateApplication>(module.resolve(VELTRANO_CLI_TEXT_APPLICATION)))
+            return std::unique_ptr<QCoreApplication>(create(argc, argv));
         error = module.errorString();
-        return nullptr;
     }
-    return std::unique_ptr<QCoreApplication>(create(argc, argv));
+    return nullptr;
 }
 
 int runRenderText(CliContext &context, const QStringList &arguments)
