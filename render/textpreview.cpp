@@ -1,5 +1,7 @@
 #include "render/textpreview.h"
 
+#include "render/painters.h"
+
 std::optional<TextPreviewMotion> oneLinePreviewMotion(int effectCode)
 {
     switch (effectCode) {
@@ -19,4 +21,11 @@ std::optional<TextPreviewMotion> oneLinePreviewMotion(int effectCode)
 TextPreviewMotion twoLinePreviewMotion(int effectCode)
 {
     return effectCode == 2 ? TextPreviewMotion::Blink : TextPreviewMotion::Static;
+}
+
+void showTextStill(PreviewState &state, const TextPreviewStart &start)
+{
+    state.sourceBitmap = start.source;
+    state.sourceWidth = start.sourceWidth;
+    paintSource(state);
 }

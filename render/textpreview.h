@@ -44,5 +44,10 @@ std::optional<TextPreviewMotion> oneLinePreviewMotion(int effectCode);
 // entry effect 2, standing for any other.
 TextPreviewMotion twoLinePreviewMotion(int effectCode);
 
+// Until the player runs the starts, the drawn cross shows a text still: the
+// start's source becomes the source bitmap and its first 48 columns are
+// painted on the band.
+void showTextStill(PreviewState &state, const TextPreviewStart &start);
+
 // The text timer's interval of the slides.
 constexpr int TextTimerMsPerSpeedStep = 19;

@@ -1,4 +1,5 @@
 #include "render/onelinegeometry.h"
+#include "render/painters.h"
 #include "render/textpreview.h"
 
 #include "program/textpicturefiles.h"
@@ -114,6 +115,27 @@ TEST(TextPreview, EntryEffectsChooseTheMotion)
     EXPECT_EQ(twoLinePreviewMotion(2), TextPreviewMotion::Blink);
     for (int code : {0, 1, 3, 4})
         EXPECT_EQ(twoLinePreviewMotion(code), TextPreviewMotion::Static) << code;
+}
+
+TEST(TextPreview, AStillShowsTheFirst48ColumnsOnTheBand)
+{
+    TextPreviewStart start;
+    start.source = blankSource(16, 96);
+    start.sourceWidth = 96;
+    start.source[0][0] = 1;
+    start.source[15][47] = 1;
+    start.source[7][48] = 1; // past the band
+    PreviewState state;
+    clearCross(state);
+    showTextStill(state, start);
+    EXPECT_EQ(state.sourceWidth, 96);
+    int lit = 0;
+    for (int row = 0; row < 16; ++row)
+        for (int column = 0; column < 48; ++column)
+            lit += state.canvas.at(column, ledmatrix::BandFirstRow + row) == ledmatrix::LitColour;
+    EXPECT_EQ(lit, 2);
+    EXPECT_EQ(state.canvas.at(0, ledmatrix::BandFirstRow), ledmatrix::LitColour);
+    EXPECT_EQ(state.canvas.at(47, ledmatrix::BandFirstRow + 15), ledmatrix::LitColour);
 }
 
 } // namespace
