@@ -67,6 +67,17 @@ void LinkWorker::submit(Job job)
         this, [this, job = std::move(job)] { perform(job); }, Qt::QueuedConnection);
 }
 
+void LinkWorker::submitSequence(Sequence sequence)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, sequence = std::move(sequence)] {
+            sequence(*m_port, *m_clock, m_ports);
+            m_port->close();
+        },
+        Qt::QueuedConnection);
+}
+
 void LinkWorker::setManualPort(bool manual)
 {
     QMetaObject::invokeMethod(

@@ -43,8 +43,14 @@ public:
     LinkWorker(std::unique_ptr<SerialPort> port, std::unique_ptr<LinkClock> clock, PortSelection ports);
     ~LinkWorker() override;
 
+    // A sequence that builds its own link on the worker's port, clock and
+    // port choice and tells its own observer what it does (the upgrade);
+    // nothing of it reaches the signals below.
+    using Sequence = std::function<void(SerialPort &port, LinkClock &clock, PortSelection &ports)>;
+
     // Callable from any thread: queue a job, or change the manual port setting.
     void submit(Job job);
+    void submitSequence(Sequence sequence);
     void setManualPort(bool manual);
 
 signals:

@@ -7,6 +7,12 @@ void FakePort::answerAfter(QByteArray trigger, QByteArray answer, milliseconds d
     m_rules.push_back({std::move(trigger), std::move(answer), delay, times});
 }
 
+void FakePort::setFarEnd(std::function<QByteArray(const QByteArray &)> farEnd, milliseconds delay)
+{
+    m_farEnd = std::move(farEnd);
+    m_farEndDelay = delay;
+}
+
 void FakePort::arrive(const QByteArray &bytes, milliseconds at)
 {
     for (const char byte : bytes)
@@ -48,6 +54,11 @@ bool FakePort::writeByte(std::uint8_t byte)
         arrive(rule.answer, m_clock.elapsed() + rule.delay);
         if (rule.times > 0)
             --rule.times;
+    }
+    if (m_farEnd) {
+        const QByteArray answer = m_farEnd(m_written);
+        if (!answer.isEmpty())
+            arrive(answer, m_clock.elapsed() + m_farEndDelay);
     }
     return true;
 }

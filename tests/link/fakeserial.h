@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     // Whenever the bytes written so far end with `trigger`, `answer` arrives
     // `delay` later; `times` < 0 answers every time.
     void answerAfter(QByteArray trigger, QByteArray answer, milliseconds delay = 0ms, int times = -1);
+    // A far end that reads the line itself: after every byte written it is
+    // given everything written so far, and what it returns arrives `delay` later.
+    void setFarEnd(std::function<QByteArray(const QByteArray &written)> farEnd, milliseconds delay);
     void arrive(const QByteArray &bytes, milliseconds at);
 
     // What happened.
@@ -88,6 +92,8 @@ private:
 
     FakeClock &m_clock;
     std::vector<Rule> m_rules;
+    std::function<QByteArray(const QByteArray &)> m_farEnd;
+    milliseconds m_farEndDelay{0};
     std::vector<Incoming> m_incoming; // ordered by arrival
     QByteArray m_written;
     bool m_open = false;

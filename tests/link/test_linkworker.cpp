@@ -3,6 +3,7 @@
 #include "tests/link/fakeserial.h"
 #include "tests/link/linktestprint.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -95,6 +96,32 @@ TEST_F(LinkWorkerTest, FailuresShowAnswerErrorWithHelpOrThePortError)
     port->answerAfter(QByteArray("\xFF\x28"), QByteArray("\xAA"), 10ms);
     run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
     EXPECT_TRUE(received.succeeded);
+}
+
+TEST_F(LinkWorkerTest, SequenceRunsOnTheWorkerWithItsPortAndReportsNothingOfItsOwn)
+{
+    port->answerAfter(QByteArray("\xFF\x28"), QByteArray("\xAA"), 10ms);
+    QEventLoop loop;
+    QThread *sequenceThread = nullptr;
+    SerialPort *sequencePort = nullptr;
+    thread.worker().submitSequence([&](SerialPort &usedPort, LinkClock &, PortSelection &ports) {
+        sequenceThread = QThread::currentThread();
+        sequencePort = &usedPort;
+        usedPort.open(ports.deviceName()); // left open: the worker closes it
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_NE(sequenceThread, nullptr);
+    EXPECT_NE(sequenceThread, QThread::currentThread());
+    EXPECT_EQ(sequencePort, port);
+    EXPECT_EQ(port->openedDevices, QStringList{"/dev/ttyUSB0"});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(received.finished); // no operationFinished for a sequence
+    // The close follows the sequence on the worker: a job queued after it sees the port closed.
+    bool openAfter = true;
+    run([&](SettingCommands &) { openAfter = port->isOpen(); });
+    EXPECT_FALSE(openAfter);
 }
 
 } // namespace
