@@ -32,6 +32,9 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("render-text"),
          QStringLiteral("render a text item as one picture per cross model (render-text --help)"),
          runRenderText},
+        {QStringLiteral("upgrade"),
+         QStringLiteral("check|inspect|load: firmware versions, and upgrade packages onto crosses"),
+         runUpgrade},
     };
     return commands;
 }

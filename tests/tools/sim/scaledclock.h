@@ -34,3 +34,30 @@ private:
     int m_factor;
     SystemClock m_real;
 };
+
+// Real time for the link's waits on the line, while its fixed pauses (200 ms
+// before each operation, the seconds a cross is left after an upgrade) pass
+// at once: the time they stand for is added to the clock instead of slept.
+// The link's polls between two looks at the input stay real, so an answer is
+// awaited as long as it would be.
+class FastForwardClock final : public LinkClock
+{
+public:
+    std::chrono::milliseconds elapsed() const override { return m_real.elapsed() + m_skipped; }
+    void pause(std::chrono::milliseconds duration) override
+    {
+        if (duration <= kLongestRealPause)
+            std::this_thread::sleep_for(duration);
+        else
+            m_skipped += duration;
+    }
+    QDateTime localNow() const override { return QDateTime::currentDateTime(); }
+
+    std::chrono::milliseconds skipped() const { return m_skipped; }
+
+private:
+    static constexpr std::chrono::milliseconds kLongestRealPause{2};
+
+    SystemClock m_real;
+    std::chrono::milliseconds m_skipped{0};
+};
