@@ -17,6 +17,7 @@
 #include "ui/tfrmnewbright.h"
 #include "ui/tfrmnonstopmsg.h"
 #include "ui/tfrmporterror.h"
+#include "ui/tfrmupgrade.h"
 #include "ui/tnewtime.h"
 #include "ui/ttimeform.h"
 
@@ -74,6 +75,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     createScheduleWindows();
     createLinkWindows();
     startLink();
+    createUpgradeWindow();
     initActionsConnections();
     showCrossPortNotice();
     prepareSettingsAtCreation();
@@ -96,10 +98,11 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniFAQ, &QAction::triggered, this, &Ttpform::openFaq);
     connect(m_ui->mniWorkingHours, &QAction::triggered, this, &Ttpform::openWorkingHours);
     connect(m_ui->mniBrightness, &QAction::triggered, this, &Ttpform::openBrightness);
+    connect(m_ui->mniUpgrade, &QAction::triggered, this, &Ttpform::openUpgrade);
 
     // Entries whose windows are not part of this build yet.
-    for (QAction *pending : {m_ui->mniSetTime, m_ui->mniPortCom, m_ui->mniHistory, m_ui->mniUpgrade,
-                             m_ui->mniContant, m_ui->mniLanguage})
+    for (QAction *pending :
+         {m_ui->mniSetTime, m_ui->mniPortCom, m_ui->mniHistory, m_ui->mniContant, m_ui->mniLanguage})
         pending->setEnabled(false);
 }
 
@@ -302,4 +305,27 @@ void Ttpform::showCrossPortNotice()
     auto *label = new QLabel(notice, this);
     label->setObjectName(QStringLiteral("lblCrossPort"));
     statusBar()->addPermanentWidget(label);
+}
+
+// The upgrade window lives as long as this one and runs on the same link.
+void Ttpform::createUpgradeWindow()
+{
+    m_upgrade = new TfrmUpgrade(m_home, linkWorker(), this);
+    connect(m_upgrade, &TfrmUpgrade::applicationEndRequested, this, &Ttpform::endForTheUpgrader);
+    connect(m_upgrade, &TfrmUpgrade::portUnavailable, m_portError, [this] {
+        m_portError->show();
+        m_portError->raise();
+    });
+}
+
+void Ttpform::openUpgrade()
+{
+    m_upgrade->exec();
+}
+
+// The package asked for the upgrader to continue: it starts when the run ends.
+void Ttpform::endForTheUpgrader()
+{
+    m_handOff = {m_upgrade->restartRequested(), m_upgrade->restartParameter()};
+    close();
 }

@@ -25,6 +25,7 @@ class TfrmPortError;
 class TfrmBright;
 class TfrmNewBright;
 class TfrmNonStopMsg;
+class TfrmUpgrade;
 class TnewTime;
 class TtimeForm;
 struct TextCommand;
@@ -98,6 +99,7 @@ public:
     const CrossPort &crossPort() const { return m_crossPort; }
     Tformerror *communicationWindow() const { return m_communication; }
     TfrmPortError *portErrorWindow() const { return m_portError; }
+    TfrmUpgrade *upgradeWindow() const { return m_upgrade; }
 
 public slots:
     // Another start of the editor asked this one to come to the front.
@@ -131,6 +133,9 @@ private:
     void createLinkWindows();
     void startLink();
     void showCrossPortNotice();
+    void createUpgradeWindow();
+    void openUpgrade();
+    void endForTheUpgrader();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -156,4 +161,5 @@ private:
     Tformerror *m_communication = nullptr;
     TfrmPortError *m_portError = nullptr;
     std::unique_ptr<LinkThread> m_link;
+    TfrmUpgrade *m_upgrade = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "link/animationinstall.h"
 #include "link/clock.h"
+#include "link/settingcommands.h"
 
 namespace {
 
@@ -91,9 +92,11 @@ UpgradeSequence::UpgradeSequence(SerialPort &port, LinkClock &clock, PortSelecti
     : m_clock(clock)
     , m_observer(observer)
     , m_link(port, clock, ports, *this)
-    , m_commands(m_link, ports, clock, *this)
+    , m_commands(std::make_unique<SettingCommands>(m_link, ports, clock, static_cast<LinkReporter &>(*this)))
 {
 }
+
+UpgradeSequence::~UpgradeSequence() = default;
 
 void UpgradeSequence::stepFinished(const QString &step, const LinkResult &result)
 {
@@ -174,7 +177,7 @@ UpgradeSequence::CrossEnd UpgradeSequence::loadCross(Load &load, const CrossPlan
     if (!plan.firmwareKept)
         settle(upgradetiming::FirmwareSettle);
     if (plan.configuration) {
-        const LinkResult configured = m_commands.setConfiguration(serial, *plan.configuration);
+        const LinkResult configured = m_commands->setConfiguration(serial, *plan.configuration);
         if (!configured.ok()) {
             load.outcome.failure = configured;
             return CrossEnd::Failed;

@@ -3,7 +3,6 @@
 #include "app/settings/homefolder.h"
 #include "link/linkresult.h"
 #include "link/seriallink.h"
-#include "link/settingcommands.h"
 #include "link/upgradeplan.h"
 
 #include <QByteArray>
@@ -12,10 +11,12 @@
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
 
 class LinkClock;
 class PortSelection;
 class SerialPort;
+class SettingCommands;
 
 // The upgrade over the serial link: reading each cross's firmware version,
 // and loading a package onto the crosses. Pure sequencing: it runs on the
@@ -104,6 +105,7 @@ class UpgradeSequence final : private LinkReporter
 {
 public:
     UpgradeSequence(SerialPort &port, LinkClock &clock, PortSelection &ports, UpgradeObserver &observer);
+    ~UpgradeSequence() override;
 
     VersionCheck checkVersion(const QString &serial);
     // LOAD: the package onto the crosses in order; stops at the first cross
@@ -141,5 +143,5 @@ private:
     LinkClock &m_clock;
     UpgradeObserver &m_observer;
     SerialLink m_link;
-    SettingCommands m_commands;
+    std::unique_ptr<SettingCommands> m_commands; // the configuration write and read-back
 };

@@ -1,7 +1,9 @@
 #include "app/settings/inifile.h"
 #include "app/ttpform.h"
+#include "ui/tfrmupgrade.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -106,6 +108,32 @@ TEST_F(TtpformTest, MenuEntriesOfThisBuild)
     window.findChild<QAction *>("mniExit")->trigger();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TtpformTest, UpgradeOpensTheUpgradeWindowModallyAndItsEndClosesTheEditor)
+{
+    writeBytes(home().file("Regedit/LD010-0006.ini"), "");
+    Ttpform window(home(), QString());
+    window.show();
+    QString shown;
+    bool modal = false;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        shown = dialog->objectName();
+        modal = dialog->isModal();
+        dialog->close();
+    });
+    window.findChild<QAction *>("mniUpgrade")->trigger();
+    EXPECT_EQ(shown, "frmUpgrade");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(window.upgradeWindow()->crosses().size(), 1);
+
+    QSignalSpy closed(&window, &Ttpform::closed);
+    emit window.upgradeWindow()->applicationEndRequested();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window.handOffRequest().restartThroughUpgrader); // no package asked for it
 }
 
 } // namespace
