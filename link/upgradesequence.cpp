@@ -175,7 +175,7 @@ UpgradeSequence::CrossEnd UpgradeSequence::loadCross(Load &load, const CrossPlan
         return CrossEnd::Failed;
     }
     if (!plan.firmwareKept)
-        settle(upgradetiming::FirmwareSettle);
+        settle(serial, upgradetiming::FirmwareSettle);
     if (plan.configuration) {
         const LinkResult configured = m_commands->setConfiguration(serial, *plan.configuration);
         if (!configured.ok()) {
@@ -184,10 +184,10 @@ UpgradeSequence::CrossEnd UpgradeSequence::loadCross(Load &load, const CrossPlan
         }
     }
     if (!plan.firmwareKept)
-        settle(upgradetiming::FirmwareSettle);
+        settle(serial, upgradetiming::FirmwareSettle);
     if (!sendAnimations(load, plan, index))
         return CrossEnd::AnimationFailed;
-    settle(upgradetiming::AnimationSettle);
+    settle(serial, upgradetiming::AnimationSettle);
     m_observer.progress(load.progress.crossDone(index));
     return CrossEnd::Done;
 }
@@ -271,8 +271,8 @@ LinkResult UpgradeSequence::sendBlock(const QString &serial, BlockCommand comman
     return result;
 }
 
-void UpgradeSequence::settle(std::chrono::milliseconds duration)
+void UpgradeSequence::settle(const QString &serial, std::chrono::milliseconds duration)
 {
-    m_observer.note(QStringLiteral("waiting %1 ms").arg(duration.count()));
+    m_observer.note(crossLine(serial, QStringLiteral("waiting %1 ms").arg(duration.count())));
     m_clock.pause(duration);
 }

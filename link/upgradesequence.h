@@ -134,7 +134,7 @@ private:
     bool sendAnimations(Load &load, const CrossPlan &plan, int index);
     void installAnimation(Load &load, const CrossPlan &plan, const AnimationPlan &animation);
     LinkResult sendBlock(const QString &serial, BlockCommand command, const QByteArray &data);
-    void settle(std::chrono::milliseconds duration);
+    void settle(const QString &serial, std::chrono::milliseconds duration);
 
     void progress(int) override {}
     void tryFailed(int, const LinkResult &) override {}
