@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/commandline.h"
+#include "app/icon/crossicon.h"
 #include "app/instanceslot.h"
 #include "app/pumpwait.h"
 #include "app/settings/homefolder.h"
@@ -39,6 +40,9 @@ int runEditor(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
+    // The desktop entry veltrano.desktop describes these windows.
+    QApplication::setDesktopFileName(QStringLiteral("veltrano"));
+    QApplication::setWindowIcon(crossicon::icon());
     // The windows are drawn for Comic Sans MS; where it is not installed its
     // free look-alike stands in, rather than whatever the system would pick.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
