@@ -4,7 +4,7 @@
 #include "app/icon/crossicon.h"
 #include "app/instanceslot.h"
 #include "app/pumpwait.h"
-#include "app/settings/homefolder.h"
+#include "app/settings/homesetup.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/tfrmstart.h"
@@ -63,7 +63,10 @@ int runEditor(int argc, char **argv)
         return 0;
     }
 
-    const HomeFolder home = HomeFolder::forThisProcess(commandLine.home);
+    const HomeSetup setup = setUpHomeForThisProcess(commandLine.home);
+    for (const QString &problem : setup.problems)
+        err << "veltrano: " << problem << '\n';
+    const HomeFolder &home = setup.home;
     if (!home.ensureExists()) {
         err << "veltrano: cannot create the home folder " << home.root() << '\n';
         return 1;

@@ -32,6 +32,7 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("render-text"),
          QStringLiteral("render a text item as one picture per cross model (render-text --help)"),
          runRenderText},
+        {QStringLiteral("home"), QStringLiteral("print the home folder in use"), runHome},
     };
     return commands;
 }

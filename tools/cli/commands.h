@@ -34,3 +34,4 @@ int runBrightness(CliContext &context, const QStringList &arguments);
 // runRenderTextCommand.
 int runRenderText(CliContext &context, const QStringList &arguments);
 int runRenderTextCommand(CliContext &context, const QStringList &arguments);
+int runHome(CliContext &context, const QStringList &arguments);
