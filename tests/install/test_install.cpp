@@ -1,6 +1,7 @@
 // The installation as a package lays it out: `cmake --install` into a staging
 // prefix, then the installed programs started as a user would start them.
 
+#include "tests/support/clirun.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 
@@ -8,37 +9,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProcessRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ProcessRun runProcess(const QString &program, const QStringList &arguments,
-                      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    ProcessRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // Every path below `root`, relative to it; folders end with a slash.
 QStringList treeOf(const QString &root)
@@ -74,8 +50,8 @@ class Installation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const ProcessRun install =
-            runProcess(QStringLiteral(VELTRANO_CMAKE_COMMAND),
+        const CliRun install =
+            runProgram(QStringLiteral(VELTRANO_CMAKE_COMMAND),
                        {"--install", QStringLiteral(VELTRANO_BUILD_DIR), "--prefix", prefix()});
         ASSERT_EQ(install.status, 0) << install.err.toStdString();
     }
@@ -85,13 +61,13 @@ protected:
     QString content() const { return prefix() + "/share/veltrano"; }
 
     // The installed veltrano-cli, for a user whose home folder is `userHome`.
-    ProcessRun runInstalledCli(const QString &userHome, const QStringList &arguments) const
+    CliRun runInstalledCli(const QString &userHome, const QStringList &arguments) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", userHome);
         for (const char *name : {"VELTRANO_HOME", "XDG_DATA_HOME"})
             environment.remove(name);
-        return runProcess(prefix() + "/bin/veltrano-cli", arguments, environment);
+        return runProgram(prefix() + "/bin/veltrano-cli", arguments, environment);
     }
 
     QTemporaryDir stage;
@@ -127,7 +103,7 @@ TEST_F(Installation, FirstStartMakesTheUsersHomeFromTheDefaultContentAndLaterSta
     QTemporaryDir user;
     const QString home = user.filePath(".local/share/veltrano");
 
-    const ProcessRun first = runInstalledCli(user.path(), {"home"});
+    const CliRun first = runInstalledCli(user.path(), {"home"});
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, home + "\n");
     EXPECT_EQ(first.err, "");
@@ -136,12 +112,12 @@ TEST_F(Installation, FirstStartMakesTheUsersHomeFromTheDefaultContentAndLaterSta
               testsupport::readBytes(content() + "/vividivu.ini"));
 
     testsupport::writeBytes(home + "/vividivu.ini", "[Language]\nLanguage=FRANCAIS\n");
-    const ProcessRun second = runInstalledCli(user.path(), {"home"});
+    const CliRun second = runInstalledCli(user.path(), {"home"});
     EXPECT_EQ(second.out, home + "\n");
     EXPECT_EQ(testsupport::readBytes(home + "/vividivu.ini"), "[Language]\nLanguage=FRANCAIS\n");
 
     // --home still wins over the user's data folder.
-    const ProcessRun chosen = runInstalledCli(user.path(), {"--home", user.filePath("elsewhere"), "home"});
+    const CliRun chosen = runInstalledCli(user.path(), {"--home", user.filePath("elsewhere"), "home"});
     EXPECT_EQ(chosen.out, user.filePath("elsewhere") + "\n");
 }
 
