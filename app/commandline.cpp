@@ -5,9 +5,14 @@
 namespace {
 
 struct Options {
-    QCommandLineOption home{QStringLiteral("home"),
-                            QStringLiteral("Use DIR as the home folder (settings, pictures, programs)."),
-                            QStringLiteral("DIR")};
+    QCommandLineOption home{
+        QStringLiteral("home"),
+        QStringLiteral("Use DIR as the home folder (settings, pictures, programs). Without it: "
+                       "$VELTRANO_HOME, else the folder of the program when it holds a "
+                       "vividivu.ini or is a writable folder outside an installation, "
+                       "else the user's data folder (~/.local/share/veltrano), made "
+                       "from the installed default content."),
+        QStringLiteral("DIR")};
     QCommandLineOption noSplash{QStringLiteral("no-splash"),
                                 QStringLiteral("Start without the splash window.")};
     QCommandLineOption port{QStringLiteral("port"),

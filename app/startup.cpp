@@ -1,9 +1,10 @@
 #include "app/startup.h"
 
 #include "app/commandline.h"
+#include "app/icon/crossicon.h"
 #include "app/instanceslot.h"
 #include "app/pumpwait.h"
-#include "app/settings/homefolder.h"
+#include "app/settings/homesetup.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/tfrmstart.h"
@@ -39,6 +40,9 @@ int runEditor(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
+    // The desktop entry veltrano.desktop describes these windows.
+    QApplication::setDesktopFileName(QStringLiteral("veltrano"));
+    QApplication::setWindowIcon(crossicon::icon());
     // The windows are drawn for Comic Sans MS; where it is not installed its
     // free look-alike stands in, rather than whatever the system would pick.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
@@ -59,7 +63,10 @@ int runEditor(int argc, char **argv)
         return 0;
     }
 
-    const HomeFolder home = HomeFolder::forThisProcess(commandLine.home);
+    const HomeSetup setup = setUpHomeForThisProcess(commandLine.home);
+    for (const QString &problem : setup.problems)
+        err << "veltrano: " << problem << '\n';
+    const HomeFolder &home = setup.home;
     if (!home.ensureExists()) {
         err << "veltrano: cannot create the home folder " << home.root() << '\n';
         return 1;

@@ -36,5 +36,13 @@ QString outcomeText(LinkOutcome outcome)
 QString describeLinkResult(const LinkResult &result)
 {
     const QString text = outcomeText(result.outcome);
-    return result.detail.isEmpty() ? text : text + QStringLiteral(" (") + result.detail + QLatin1Char(')');
+    const QString described =
+        result.detail.isEmpty() ? text : text + QStringLiteral(" (") + result.detail + QLatin1Char(')');
+    return result.accessDenied ? described + QStringLiteral(". ") + portAccessAdvice() : described;
+}
+
+QString portAccessAdvice()
+{
+    return QStringLiteral("Your user may not use the serial port: add it to the dialout group with "
+                          "\"sudo adduser $USER dialout\", then log out and log in again.");
 }

@@ -21,12 +21,17 @@ enum class LinkOutcome {
 struct LinkResult {
     LinkOutcome outcome = LinkOutcome::Done;
     QString detail; // the device and system message, or the bytes received
+    // PortUnavailable because this user may not use the device.
+    bool accessDenied = false;
 
     bool ok() const { return outcome == LinkOutcome::Done; }
 };
 
 // One line in English for the command-line tool and for diagnostics.
 QString describeLinkResult(const LinkResult &result);
+
+// What a user who may not use the serial port does about it.
+QString portAccessAdvice();
 
 // Where an operation tells what it is doing. The worker thread turns these
 // calls into signals for the communication window; the command-line tool

@@ -26,7 +26,7 @@ public:
             return;
         case LinkOutcome::PortUnavailable:
             m_failed = true;
-            emit m_worker.portUnavailable(result.detail);
+            emit m_worker.portUnavailable(result.detail, result.accessDenied);
             return;
         case LinkOutcome::WriteFailed:
         case LinkOutcome::PortLost:

@@ -55,10 +55,11 @@ public:
 
 signals:
     // Per command: "SendingOk" in green, or "AnswerError" in red followed by
-    // helpPanelRequested(). A port that cannot be opened gives portUnavailable().
+    // helpPanelRequested(). A port that cannot be opened gives portUnavailable(),
+    // with `accessDenied` when this user may not use the device.
     void statusChanged(const QString &messageKey, StatusColour colour);
     void helpPanelRequested();
-    void portUnavailable(const QString &reason);
+    void portUnavailable(const QString &reason, bool accessDenied);
     void progressChanged(int percent);
     // Every job ends with this, whatever happened; `succeeded` when every
     // command of the job was acknowledged.

@@ -1,13 +1,30 @@
 #include "link/qtserialport.h"
 
+#include <QFile>
 #include <QSerialPort>
 
+#include <cerrno>
 #include <chrono>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 // A byte takes about 1 ms at 9600 baud; a write that has not left after this
 // long means the adapter is stuck or gone.
 constexpr std::chrono::milliseconds kWriteLimit{1000};
+
+// Qt reports a device in use by another program as a permission error too;
+// only the device's own permissions make it a matter of the user's groups.
+bool deviceRefusesThisUser([[maybe_unused]] const QString &deviceName)
+{
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(deviceName).constData(), R_OK | W_OK) != 0 && errno == EACCES;
+#else
+    return false;
+#endif
+}
 } // namespace
 
 QtSerialPort::QtSerialPort() = default;
@@ -21,6 +38,7 @@ bool QtSerialPort::open(const QString &deviceName)
 {
     close();
     m_error.clear();
+    m_accessDenied = false;
     if (deviceName.isEmpty()) {
         m_error = QStringLiteral("no serial device is chosen");
         return false;
@@ -29,6 +47,7 @@ bool QtSerialPort::open(const QString &deviceName)
     m_port->setPortName(deviceName);
     if (!m_port->open(QIODevice::ReadWrite)) {
         m_error = m_port->errorString();
+        m_accessDenied = m_port->error() == QSerialPort::PermissionError && deviceRefusesThisUser(deviceName);
         m_port.reset();
         return false;
     }

@@ -25,6 +25,7 @@ public:
     void close() override;
     bool isOpen() const override;
     QString errorString() const override { return m_error; }
+    bool accessDenied() const override { return m_accessDenied; }
 
 private:
     bool deviceGone();
@@ -32,4 +33,5 @@ private:
 
     std::unique_ptr<QSerialPort> m_port;
     QString m_error;
+    bool m_accessDenied = false;
 };

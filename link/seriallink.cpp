@@ -49,8 +49,10 @@ LinkResult SerialLink::OpenPort()
 {
     m_clock.pause(linktiming::OperationPause);
     const QString device = m_ports.deviceName();
-    if (!m_port.open(device))
-        return {LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + m_port.errorString()};
+    if (!m_port.open(device)) {
+        return {LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + m_port.errorString(),
+                m_port.accessDenied()};
+    }
     if (!m_port.configure()) {
         const QString reason = m_port.errorString();
         m_port.close();

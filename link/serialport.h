@@ -33,4 +33,7 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual QString errorString() const = 0;
+    // After an open() that failed: the device is there but this user is not
+    // allowed to use it (on Linux: not a member of its group, dialout).
+    virtual bool accessDenied() const { return false; }
 };

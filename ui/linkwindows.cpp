@@ -10,9 +10,11 @@ void showLinkReportsIn(LinkWorker &worker, Tformerror &communication, TfrmPortEr
     QObject::connect(&worker, &LinkWorker::progressChanged, &communication, &Tformerror::setProgress);
     QObject::connect(&worker, &LinkWorker::helpPanelRequested, &communication, &Tformerror::showHelpPanel);
     QObject::connect(&worker, &LinkWorker::operationFinished, &communication, &Tformerror::finishOperation);
-    QObject::connect(&worker, &LinkWorker::portUnavailable, &portError, [&communication, &portError] {
-        communication.hide();
-        portError.show();
-        portError.raise();
-    });
+    QObject::connect(&worker, &LinkWorker::portUnavailable, &portError,
+                     [&communication, &portError](const QString &, bool accessDenied) {
+                         portError.setAccessDenied(accessDenied);
+                         communication.hide();
+                         portError.show();
+                         portError.raise();
+                     });
 }

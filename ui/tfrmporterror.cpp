@@ -3,6 +3,7 @@
 
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
+#include "link/linkresult.h"
 #include "ui/languagepanels.h"
 
 #include <QTextDocumentFragment>
@@ -18,6 +19,14 @@ TfrmPortError::TfrmPortError(const HomeFolder &home, QWidget *parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     for (QLabel *label : {m_ui->lblFrancais, m_ui->lblNederlands, m_ui->lblItaliano})
         label->setVisible(false);
+    m_ui->lblAccessDenied->setText(portAccessAdvice());
+    setAccessDenied(false);
+}
+
+void TfrmPortError::setAccessDenied(bool denied)
+{
+    m_ui->lblAccessDenied->setVisible(denied);
+    m_ui->pnlDriver->setVisible(!denied);
 }
 
 TfrmPortError::~TfrmPortError() = default;
@@ -37,6 +46,8 @@ void TfrmPortError::showEvent(QShowEvent *event)
 
 QString TfrmPortError::visibleText() const
 {
+    if (!m_ui->lblAccessDenied->isHidden())
+        return m_ui->lblAccessDenied->text();
     for (const QLabel *label :
          {m_ui->lblFrancais, m_ui->lblEnglish, m_ui->lblNederlands, m_ui->lblItaliano}) {
         if (!label->isHidden())

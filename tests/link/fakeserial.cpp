@@ -34,6 +34,10 @@ bool FakePort::open(const QString &deviceName)
         m_error = QStringLiteral("No such file or directory");
         return false;
     }
+    if (denyAccess) {
+        m_error = QStringLiteral("Permission denied");
+        return false;
+    }
     if (gone())
         unplugAt.reset(); // plugged in again
     m_open = true;

@@ -42,6 +42,7 @@ public:
 
     // Script.
     bool refuseOpen = false;
+    bool denyAccess = false; // the device is there, the user may not open it
     bool refuseConfigure = false;
     std::optional<int> failWriteAfter;    // bytes written successfully before writes fail
     std::optional<milliseconds> unplugAt; // gone from then until the next open()
@@ -74,6 +75,7 @@ public:
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
     QString errorString() const override { return m_error; }
+    bool accessDenied() const override { return denyAccess; }
 
 private:
     struct Rule {

@@ -41,7 +41,9 @@ protected:
         QObject::connect(worker, &LinkWorker::helpPanelRequested, &context,
                          [this] { received.events << "help"; });
         QObject::connect(worker, &LinkWorker::portUnavailable, &context,
-                         [this](const QString &reason) { received.events << "port error: " + reason; });
+                         [this](const QString &reason, bool accessDenied) {
+                             received.events << "port error: " + reason + (accessDenied ? " (access)" : "");
+                         });
         QObject::connect(worker, &LinkWorker::operationFinished, &context, [this](bool succeeded) {
             received.finished = true;
             received.succeeded = succeeded;
@@ -91,8 +93,13 @@ TEST_F(LinkWorkerTest, FailuresShowAnswerErrorWithHelpOrThePortError)
     EXPECT_EQ(received.events, (QStringList{"port error: /dev/ttyUSB0: No such file or directory"}));
     EXPECT_FALSE(received.succeeded);
 
-    // The next operation opens the port again.
     port->refuseOpen = false;
+    port->denyAccess = true;
+    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    EXPECT_EQ(received.events, (QStringList{"port error: /dev/ttyUSB0: Permission denied (access)"}));
+
+    // The next operation opens the port again.
+    port->denyAccess = false;
     port->answerAfter(QByteArray("\xFF\x28"), QByteArray("\xAA"), 10ms);
     run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
     EXPECT_TRUE(received.succeeded);

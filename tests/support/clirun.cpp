@@ -16,13 +16,20 @@ QStringList CliRun::lines() const
 
 CliRun runCli(const QStringList &arguments, const QString &home)
 {
-    QProcess process;
     const QStringList homeOption =
         home.isEmpty() ? QStringList() : QStringList{QStringLiteral("--home"), home};
-    process.start(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"), homeOption + arguments);
+    return runProgram(testsupport::binaryDir() + QStringLiteral("/veltrano-cli"), homeOption + arguments);
+}
+
+CliRun runProgram(const QString &program, const QStringList &arguments,
+                  const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
     CliRun run;
     if (!process.waitForFinished(30000)) {
-        ADD_FAILURE() << "veltrano-cli did not finish";
+        ADD_FAILURE() << program.toStdString() << " did not finish";
         process.kill();
         process.waitForFinished();
         return run;

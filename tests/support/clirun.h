@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +16,7 @@ struct CliRun {
 
 // With a home folder, "--home HOME" comes first on the command line.
 CliRun runCli(const QStringList &arguments, const QString &home = QString());
+
+// Any program, the same way, in the given environment.
+CliRun runProgram(const QString &program, const QStringList &arguments,
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());

@@ -135,6 +135,24 @@ TEST_F(LinkWindowsTest, WorkerReportsReachTheWindows)
     run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
     EXPECT_FALSE(communication.isVisible());
     EXPECT_TRUE(portError.isVisible());
+    const QString driverText = portError.visibleText();
+    EXPECT_TRUE(driverText.contains("driver")) << driverText.toStdString();
+
+    // A device the user may not open: the window says how to get the right,
+    // not that the driver is missing.
+    portError.hide();
+    port->refuseOpen = false;
+    port->denyAccess = true;
+    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    EXPECT_TRUE(portError.isVisible());
+    EXPECT_EQ(portError.visibleText(), portAccessAdvice());
+    EXPECT_TRUE(portError.visibleText().contains("sudo adduser $USER dialout"));
+
+    portError.hide();
+    port->denyAccess = false;
+    port->refuseOpen = true;
+    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    EXPECT_EQ(portError.visibleText(), driverText);
 }
 
 } // namespace

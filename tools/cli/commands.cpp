@@ -35,6 +35,7 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("upgrade"),
          QStringLiteral("check|inspect|load: firmware versions, and upgrade packages onto crosses"),
          runUpgrade},
+        {QStringLiteral("home"), QStringLiteral("print the home folder in use"), runHome},
     };
     return commands;
 }

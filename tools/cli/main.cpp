@@ -5,6 +5,7 @@
 // Exit status: 0 success, 1 the operation failed (reason on the error
 // output), 2 the command line was not understood.
 
+#include "app/settings/homesetup.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/textmodule.h"
 
@@ -16,7 +17,10 @@ void printHelp(QTextStream &out)
 {
     out << "usage: veltrano-cli [--home DIR] COMMAND [options]\n\n"
            "Options:\n"
-           "  --home DIR   home folder (default: $VELTRANO_HOME, else the folder of the program)\n"
+           "  --home DIR   home folder; without it: $VELTRANO_HOME, else the folder of the program\n"
+           "               when it holds a vividivu.ini or is a writable folder outside an\n"
+           "               installation, else the user's data folder (~/.local/share/veltrano),\n"
+           "               made from the installed default content; `veltrano-cli home` prints it\n"
            "  --help       this help; COMMAND --help for a command's options\n"
            "  --version    the program's version\n\n"
            "Commands:\n";
@@ -87,6 +91,9 @@ int main(int argc, char **argv)
         return CliUsage;
     }
 
-    CliContext context{HomeFolder::forThisProcess(homeOption), out, err};
+    const HomeSetup home = setUpHomeForThisProcess(homeOption);
+    for (const QString &problem : home.problems)
+        err << "veltrano-cli: " << problem << '\n';
+    CliContext context{home.home, out, err};
     return command->run(context, arguments);
 }

@@ -1,15 +1,86 @@
 #include "app/settings/homefolder.h"
+#include "app/settings/homesetup.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(HomeFolder, OptionThenEnvironmentThenExecutableFolder)
+const QString kUserData = QStringLiteral("/home/ann/.local/share/veltrano");
+
+struct HomeCase {
+    const char *name;
+    std::optional<QString> option;
+    std::optional<QString> environment;
+    ProgramFolder program;
+    HomeChoice expected;
+};
+
+TEST(HomeFolder, ChoiceFollowsOptionEnvironmentProgramFolderThenUserData)
 {
-    EXPECT_EQ(HomeFolder::resolve(QString("/opt/a"), QString("/opt/b"), "/opt/c").root(), "/opt/a");
-    EXPECT_EQ(HomeFolder::resolve(std::nullopt, QString("/opt/b"), "/opt/c").root(), "/opt/b");
-    EXPECT_EQ(HomeFolder::resolve(QString(""), QString(""), "/opt/c").root(), "/opt/c");
-    EXPECT_EQ(HomeFolder::resolve(std::nullopt, std::nullopt, "/opt/c/").root(), "/opt/c");
+    const ProgramFolder build{"/work/veltrano/build/bin", false, true, false};
+    const ProgramFolder installed{"/usr/bin", false, false, true};
+    const ProgramFolder rootOnSystem{"/usr/local/bin", false, true, false};
+    const ProgramFolder prefix{"/opt/pharmacy/bin", false, true, true};
+    const ProgramFolder readOnlyCopy{"/media/usb/veltrano", false, false, false};
+    const ProgramFolder portable{"/usr/local/bin", true, false, true};
+    const HomeCase cases[] = {
+        {"option wins", QString("/opt/a"), QString("/opt/b"), installed, {"/opt/a", HomeSource::Option}},
+        {"environment next", std::nullopt, QString("/opt/b"), installed, {"/opt/b", HomeSource::Environment}},
+        {"empty values are absent",
+         QString(""),
+         QString(""),
+         build,
+         {"/work/veltrano/build/bin", HomeSource::ProgramFolder}},
+        {"build tree",
+         std::nullopt,
+         std::nullopt,
+         build,
+         {"/work/veltrano/build/bin", HomeSource::ProgramFolder}},
+        {"installed in /usr", std::nullopt, std::nullopt, installed, {kUserData, HomeSource::UserData}},
+        {"system folder writable by root",
+         std::nullopt,
+         std::nullopt,
+         rootOnSystem,
+         {kUserData, HomeSource::UserData}},
+        {"writable installation prefix",
+         std::nullopt,
+         std::nullopt,
+         prefix,
+         {kUserData, HomeSource::UserData}},
+        {"unwritable folder", std::nullopt, std::nullopt, readOnlyCopy, {kUserData, HomeSource::UserData}},
+        {"settings file keeps the program folder",
+         std::nullopt,
+         std::nullopt,
+         portable,
+         {"/usr/local/bin", HomeSource::ProgramFolder}},
+        {"trailing slash",
+         std::nullopt,
+         std::nullopt,
+         ProgramFolder{"/opt/c/", false, true, false},
+         {"/opt/c", HomeSource::ProgramFolder}},
+    };
+    for (const HomeCase &test : cases) {
+        const HomeChoice chosen = chooseHome(test.option, test.environment, test.program, kUserData);
+        EXPECT_EQ(chosen.root, test.expected.root) << test.name;
+        EXPECT_EQ(chosen.source, test.expected.source) << test.name;
+    }
+    // Without a user data folder (no HOME), the program folder is all there is.
+    EXPECT_EQ(chooseHome(std::nullopt, std::nullopt, installed, QString()),
+              (HomeChoice{"/usr/bin", HomeSource::ProgramFolder}));
+}
+
+TEST(HomeFolder, SystemProgramFolders)
+{
+    for (const char *system : {"/usr/bin", "/usr/local/bin", "/usr/games/", "/bin", "/sbin"})
+        EXPECT_TRUE(isSystemProgramFolder(system)) << system;
+    for (const char *other : {"/usrdata/bin", "/opt/veltrano/bin", "/home/ann/veltrano", "/binaries"})
+        EXPECT_FALSE(isSystemProgramFolder(other)) << other;
 }
 
 TEST(HomeFolder, FilesResolveInsideTheHomeWithEitherSlash)
@@ -18,6 +89,66 @@ TEST(HomeFolder, FilesResolveInsideTheHomeWithEitherSlash)
     EXPECT_EQ(home.settingsFile(), "/srv/veltrano/vividivu.ini");
     EXPECT_EQ(home.file("language\\FRANCAIS.ini"), "/srv/veltrano/language/FRANCAIS.ini");
     EXPECT_EQ(home.file("/FAQ/FAQ_en.pdf"), "/srv/veltrano/FAQ/FAQ_en.pdf");
+}
+
+TEST(HomeFolder, InstalledContentIsShareVeltranoBesideTheBinFolder)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+    EXPECT_EQ(HomeFolder::installedContentFor(prefix.filePath("bin")), QString());
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/veltrano"));
+    EXPECT_EQ(HomeFolder::installedContentFor(prefix.filePath("bin")), prefix.filePath("share/veltrano"));
+}
+
+class DefaultContent : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *folder : {"language", "Data1/FP", "temp"})
+            ASSERT_TRUE(QDir(installed.path()).mkpath(folder));
+        testsupport::writeBytes(installed.filePath("vividivu.ini"), "[Language]\nLanguage=ENGLISH\n");
+        testsupport::writeBytes(installed.filePath("language/ENGLISH.ini"), "[tpform]\n");
+        // Installed files are read-only.
+        for (const char *file : {"vividivu.ini", "language/ENGLISH.ini"})
+            QFile::setPermissions(installed.filePath(file), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    }
+
+    QTemporaryDir installed;
+    QTemporaryDir user;
+    QString home() const { return user.filePath("veltrano"); }
+};
+
+TEST_F(DefaultContent, FirstCopyMakesTheWholeTreeWithWritableFiles)
+{
+    EXPECT_EQ(copyMissingContent(installed.path(), home()), QStringList());
+    for (const char *folder : {"language", "Data1/FP", "temp"})
+        EXPECT_TRUE(QFileInfo(home() + "/" + folder).isDir()) << folder;
+    EXPECT_EQ(testsupport::readBytes(home() + "/language/ENGLISH.ini"), "[tpform]\n");
+    EXPECT_TRUE(QFileInfo(home() + "/vividivu.ini").permissions().testFlag(QFileDevice::WriteOwner));
+}
+
+TEST_F(DefaultContent, LaterCopiesAddWhatIsMissingAndKeepTheUsersFiles)
+{
+    ASSERT_EQ(copyMissingContent(installed.path(), home()), QStringList());
+    testsupport::writeBytes(home() + "/vividivu.ini", "[Language]\nLanguage=FRANCAIS\n");
+    ASSERT_TRUE(QFile::remove(home() + "/language/ENGLISH.ini"));
+    testsupport::writeBytes(installed.filePath("language/FRANCAIS.ini"), "[tpform]\nfr=1\n");
+
+    EXPECT_EQ(copyMissingContent(installed.path(), home()), QStringList());
+    EXPECT_EQ(testsupport::readBytes(home() + "/vividivu.ini"), "[Language]\nLanguage=FRANCAIS\n");
+    EXPECT_EQ(testsupport::readBytes(home() + "/language/ENGLISH.ini"), "[tpform]\n");
+    EXPECT_EQ(testsupport::readBytes(home() + "/language/FRANCAIS.ini"), "[tpform]\nfr=1\n");
+}
+
+TEST_F(DefaultContent, WhatCannotBeCopiedIsNamed)
+{
+    // A file where the installation has a folder.
+    testsupport::writeBytes(user.filePath("veltrano/temp"), "not a folder");
+    const QStringList problems = copyMissingContent(installed.path(), home());
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems.first(), "cannot create the folder " + home() + "/temp");
+    EXPECT_TRUE(QFileInfo::exists(home() + "/language/ENGLISH.ini"));
 }
 
 } // namespace

@@ -1,15 +1,21 @@
 // veltrano-cli send against the virtual cross: a full round of setting
-// commands to two crosses, kept as sent, and an adapter pulled out.
+// commands to two crosses, kept as sent, a port the user may not open, and an
+// adapter pulled out.
 
+#include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 #include "tests/tools/sim/simprocess.h"
 
 #include <QDate>
+#include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +44,18 @@ protected:
 
     QTemporaryDir home;
 };
+
+// A serial device this user may not open: root may open any, so it hands the
+// command to "nobody" (not in the tty group of the pseudo-terminal); any other
+// user takes the device's permissions away from itself.
+QStringList asUserWithoutAccessTo(const QString &device, QStringList command)
+{
+    if (geteuid() == 0)
+        return QStringList{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"} + command;
+    if (chmod(QFile::encodeName(device).constData(), 0) != 0)
+        ADD_FAILURE() << "cannot take the permissions of " << device.toStdString();
+    return command;
+}
 
 TEST_F(CliAgainstSim, FullRoundOfSendCommandsIsAcknowledgedAndKept)
 {
@@ -86,6 +104,24 @@ TEST_F(CliAgainstSim, FullRoundOfSendCommandsIsAcknowledgedAndKept)
         EXPECT_EQ(cross["configuration"].toObject(),
                   (QJsonObject{{"summerTime", 1}, {"maxBright", 2}, {"mode", 3}, {"month", 12}}));
     }
+}
+
+TEST_F(CliAgainstSim, APortTheUserMayNotOpenSaysHowToJoinTheDialoutGroup)
+{
+    SimProcess sim({"--serial", kFirst});
+    ASSERT_FALSE(sim.device().isEmpty());
+    const QStringList command = asUserWithoutAccessTo(
+        sim.device(), {testsupport::binaryDir() + "/veltrano-cli", "--home", home.path(), "send", "clock",
+                       "--serial", kFirst, "--port", sim.device()});
+    QProcess cli;
+    cli.start(command.first(), command.mid(1));
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(cli.exitCode(), 1) << err.toStdString();
+    EXPECT_EQ(err, "veltrano-cli send clock: clock LD010-0006: cannot open the serial port (" + sim.device() +
+                       ": Permission denied). Your user may not use the serial port: add it to the dialout "
+                       "group with \"sudo adduser $USER dialout\", then log out and log in again.\n");
+    EXPECT_TRUE(sim.state()["crosses"][kFirst]["clock"].isNull());
 }
 
 TEST_F(CliAgainstSim, AdapterPulledOutIsAFailureAndTheNextSendWorksOnceItIsBack)

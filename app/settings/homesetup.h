@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/settings/homefolder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Copies the folder tree `source` into `target`: every folder, and every file
+// that `target` does not have yet. Files already there are never touched, so
+// the user's settings, programs and history survive; content added to the
+// installation later arrives at the next start. Copies are writable by their
+// owner even when the installation is not. Returns what could not be copied,
+// one line each; empty when everything is in place.
+QStringList copyMissingContent(const QString &source, const QString &target);
+
+// The home folder this process uses, made ready.
+struct HomeSetup {
+    HomeFolder home;
+    HomeSource source = HomeSource::ProgramFolder;
+    QStringList problems; // what could not be created or copied
+};
+
+// Chooses the home (HomeFolder::choiceForThisProcess). When it is the user's
+// data folder, creates it and copies into it what is missing of the installed
+// default content. Any other home is used as it stands.
+HomeSetup setUpHomeForThisProcess(const std::optional<QString> &option);

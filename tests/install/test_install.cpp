@@ -1,0 +1,129 @@
+// The installation as a package lays it out: `cmake --install` into a staging
+// prefix, then the installed programs started as a user would start them.
+
+#include "tests/support/clirun.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every path below `root`, relative to it; folders end with a slash.
+QStringList treeOf(const QString &root)
+{
+    QStringList paths;
+    QDirIterator entries(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        paths << QDir(root).relativeFilePath(entry.filePath()) + (entry.isDir() ? "/" : "");
+    }
+    paths.sort();
+    return paths;
+}
+
+// Folder permissions for the whole staged tree: taken away to make the
+// installation unwritable, given back before it is removed.
+void setTreeWritable(const QString &root, bool writable)
+{
+    QStringList paths = treeOf(root);
+    paths.prepend(QString());
+    for (const QString &path : paths) {
+        QFile entry(QDir(root).filePath(path));
+        const QFileDevice::Permissions write =
+            QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        entry.setPermissions(writable ? entry.permissions() | QFileDevice::WriteOwner
+                                      : entry.permissions() & ~write);
+    }
+}
+
+class Installation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const CliRun install =
+            runProgram(QStringLiteral(VELTRANO_CMAKE_COMMAND),
+                       {"--install", QStringLiteral(VELTRANO_BUILD_DIR), "--prefix", prefix()});
+        ASSERT_EQ(install.status, 0) << install.err.toStdString();
+    }
+    void TearDown() override { setTreeWritable(stage.path(), true); }
+
+    QString prefix() const { return stage.filePath("usr"); }
+    QString content() const { return prefix() + "/share/veltrano"; }
+
+    // The installed veltrano-cli, for a user whose home folder is `userHome`.
+    CliRun runInstalledCli(const QString &userHome, const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", userHome);
+        for (const char *name : {"VELTRANO_HOME", "XDG_DATA_HOME"})
+            environment.remove(name);
+        return runProgram(prefix() + "/bin/veltrano-cli", arguments, environment);
+    }
+
+    QTemporaryDir stage;
+};
+
+TEST_F(Installation, HoldsTheProgramsTheDefaultContentTheDesktopEntryAndTheIcon)
+{
+    for (const char *file :
+         {"bin/veltrano", "bin/veltrano-cli", "bin/veltrano-sim", "share/applications/veltrano.desktop",
+          "share/metainfo/org.veltrano.Veltrano.metainfo.xml",
+          "share/icons/hicolor/scalable/apps/veltrano.svg", "share/icons/hicolor/48x48/apps/veltrano.png"}) {
+        EXPECT_TRUE(QFileInfo::exists(prefix() + "/" + file)) << file;
+    }
+
+    // data/ and what the build generates, as whole trees, without git's
+    // placeholders for empty folders.
+    QStringList expected = treeOf(testsupport::sourceDir() + "/data") + treeOf(VELTRANO_GENERATED_DATA_DIR);
+    expected.removeIf([](const QString &path) { return path.endsWith(".keep"); });
+    expected.removeDuplicates();
+    expected.sort();
+    EXPECT_EQ(treeOf(content()), expected);
+
+    QSettings desktop(prefix() + "/share/applications/veltrano.desktop", QSettings::IniFormat);
+    desktop.beginGroup("Desktop Entry");
+    EXPECT_TRUE(QFileInfo::exists(prefix() + "/bin/" + desktop.value("Exec").toString()));
+    EXPECT_TRUE(QFileInfo::exists(prefix() + "/share/icons/hicolor/256x256/apps/" +
+                                  desktop.value("Icon").toString() + ".png"));
+}
+
+TEST_F(Installation, FirstStartMakesTheUsersHomeFromTheDefaultContentAndLaterStartsKeepIt)
+{
+    setTreeWritable(stage.path(), false);
+    QTemporaryDir user;
+    const QString home = user.filePath(".local/share/veltrano");
+
+    const CliRun first = runInstalledCli(user.path(), {"home"});
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, home + "\n");
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(treeOf(home), treeOf(content()));
+    EXPECT_EQ(testsupport::readBytes(home + "/vividivu.ini"),
+              testsupport::readBytes(content() + "/vividivu.ini"));
+
+    testsupport::writeBytes(home + "/vividivu.ini", "[Language]\nLanguage=FRANCAIS\n");
+    const CliRun second = runInstalledCli(user.path(), {"home"});
+    EXPECT_EQ(second.out, home + "\n");
+    EXPECT_EQ(testsupport::readBytes(home + "/vividivu.ini"), "[Language]\nLanguage=FRANCAIS\n");
+
+    // The installed veltrano-cli finds its text renderer beside the installation.
+    const CliRun text = runInstalledCli(user.path(), {"render-text", "--text", "Pharmacie", "--out", "T.bmp"});
+    EXPECT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home + "/T_LD0.bmp"));
+
+    // --home still wins over the user's data folder.
+    const CliRun chosen = runInstalledCli(user.path(), {"--home", user.filePath("elsewhere"), "home"});
+    EXPECT_EQ(chosen.out, user.filePath("elsewhere") + "\n");
+}
+
+} // namespace
