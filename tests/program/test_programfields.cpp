@@ -1,5 +1,6 @@
 #include "program/itemkinds.h"
 #include "program/programfields.h"
+#include "program/programfolders.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,19 @@ TEST(ProgramFields, EmptyDatesAreStoredAsNo)
 {
     EXPECT_EQ(fields::storedDate(""), "NO");
     EXPECT_EQ(fields::storedDate("01/05/2021"), "01/05/2021");
+}
+
+TEST(ProgramFolders, ProgramAndClassFolders)
+{
+    EXPECT_EQ(programClassFolder(Program::Normal, 0), "Data1/FP");
+    EXPECT_EQ(programClassFolder(Program::Normal, 1), "Data1/GB");
+    EXPECT_EQ(programClassFolder(Program::Special, 2), "Data2/HD");
+    // The other class and an undetected one have no folder of their own.
+    EXPECT_EQ(programClassFolder(Program::Special, 3), "Data2");
+    EXPECT_EQ(programClassFolder(Program::Normal, -1), "Data1");
+    for (int crossClass = 0; crossClass < 3; ++crossClass)
+        EXPECT_EQ(crossClassOfFolderName(*classFolderName(crossClass)), crossClass);
+    EXPECT_FALSE(crossClassOfFolderName("hd"));
 }
 
 } // namespace

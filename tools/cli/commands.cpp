@@ -35,6 +35,8 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("upgrade"),
          QStringLiteral("check|inspect|load: firmware versions, and upgrade packages onto crosses"),
          runUpgrade},
+        {QStringLiteral("program"),
+         QStringLiteral("show, copy or write a demo of program files (program ACTION --help)"), runProgram},
     };
     return commands;
 }

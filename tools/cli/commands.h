@@ -35,3 +35,4 @@ int runBrightness(CliContext &context, const QStringList &arguments);
 int runRenderText(CliContext &context, const QStringList &arguments);
 int runRenderTextCommand(CliContext &context, const QStringList &arguments);
 int runUpgrade(CliContext &context, const QStringList &arguments);
+int runProgram(CliContext &context, const QStringList &arguments);
