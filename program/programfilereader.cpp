@@ -159,10 +159,15 @@ QStringList applyProgramFile(const StagedProgram &staged, ProgramModel &model, c
         return problems;
 
     model.dateAndTime().Ctimeflag = staged.Ctimeflag;
-    IniFile::Edit edit{IniFile(home.settingsFile())};
-    saveBrightnessByte(edit, programKindOf(staged.program), staged.Bright);
-    if (!edit.commit())
-        problems.append(QStringLiteral("the brightness could not be stored in %1").arg(home.settingsFile()));
+    const IniFile settings(home.settingsFile());
+    const ProgramKind kind = programKindOf(staged.program);
+    if (!holdsBrightnessByte(settings.snapshot(), kind, staged.Bright)) {
+        IniFile::Edit edit(settings);
+        saveBrightnessByte(edit, kind, staged.Bright);
+        if (!edit.commit())
+            problems.append(
+                QStringLiteral("the brightness could not be stored in %1").arg(home.settingsFile()));
+    }
     for (const StagedItem &item : staged.items) {
         if (!item.pictures.isEmpty()) {
             for (const QString &file : writeTextPictures(item.item.dirstr, item.pictures))

@@ -10,31 +10,12 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 QString uniqueConnectionName()
 {
     static std::atomic<int> counter{0};
     return QStringLiteral("veltrano-program-table-%1").arg(counter.fetch_add(1));
-}
-
-// The rename of a file is only on disk once its folder is.
-void syncFolder(const QString &folder)
-{
-#ifdef Q_OS_UNIX
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-#else
-    Q_UNUSED(folder);
-#endif
 }
 
 } // namespace
@@ -112,6 +93,5 @@ bool ReplacementFile::commit()
         return false;
     }
     m_committed = true;
-    syncFolder(target.absolutePath());
     return true;
 }

@@ -40,8 +40,10 @@ public:
     // Creates the empty temporary file; false with error() when it cannot.
     bool create();
     const QString &temporaryPath() const { return m_temporary; }
-    // Renames the temporary file over the target (keeping the target's
-    // permissions) and makes the rename durable.
+    // Renames the temporary file over the target, keeping the target's
+    // permissions. The content must be on disk already (SQLite syncs its
+    // commit), so that after a crash the target is the old file or the new
+    // one, whole.
     bool commit();
     const QString &error() const { return m_error; }
 

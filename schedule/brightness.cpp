@@ -103,3 +103,10 @@ void saveBrightnessByte(IniFile::Edit &edit, ProgramKind kind, int byte)
     edit.setInteger(kBright, keys.automatic, byte / 16);
     edit.setInteger(kBright, keys.level, byte % 16);
 }
+
+bool holdsBrightnessByte(const IniValues &settings, ProgramKind kind, int byte)
+{
+    const Keys keys = keysFor(kind);
+    return settings.readString(kBright, keys.automatic, QString()) == QString::number(byte / 16) &&
+           settings.readString(kBright, keys.level, QString()) == QString::number(byte % 16);
+}

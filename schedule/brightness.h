@@ -46,3 +46,6 @@ int brightnessByte(const IniValues &settings, ProgramKind kind);
 // Opening a program file stores its byte back: automatic = byte / 16 and
 // level = byte mod 16, both keys written whatever they hold.
 void saveBrightnessByte(IniFile::Edit &edit, ProgramKind kind, int byte);
+// Whether both keys are written already as saveBrightnessByte would write
+// them, so that storing the byte again would change nothing.
+bool holdsBrightnessByte(const IniValues &settings, ProgramKind kind, int byte);
