@@ -12,16 +12,21 @@ std::optional<QSize> bmpPictureSize(const QByteArray &file)
     return picture.size();
 }
 
+QByteArray bmpFileOf(const QImage &picture)
+{
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return file;
+}
+
 QByteArray blackPixelBmp()
 {
     static const QByteArray bytes = [] {
         QImage picture(1, 1, QImage::Format_RGB32);
         picture.fill(Qt::black);
-        QByteArray file;
-        QBuffer buffer(&file);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "BMP");
-        return file;
+        return bmpFileOf(picture);
     }();
     return bytes;
 }

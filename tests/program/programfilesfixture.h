@@ -9,7 +9,6 @@
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -38,11 +37,7 @@ protected:
     {
         QImage picture(48 + k, 16 + k % 2, QImage::Format_RGB32);
         picture.fill(QColor(255, 0, 0));
-        QByteArray file;
-        QBuffer buffer(&file);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "BMP");
-        return file;
+        return bmpFileOf(picture);
     }
 
     // Creates and commits an item of `kind` in the current program.

@@ -4,7 +4,6 @@
 #include "tests/support/clirun.h"
 #include "tests/support/testsupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -18,11 +17,7 @@ QByteArray redPicture(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    QByteArray file;
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return file;
+    return bmpFileOf(picture);
 }
 
 class CliProgram : public ::testing::Test
