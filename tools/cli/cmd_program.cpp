@@ -170,7 +170,7 @@ int runDemo(CliContext &context, const QStringList &arguments)
 
 } // namespace
 
-int runProgram(CliContext &context, const QStringList &arguments)
+int runProgramCommand(CliContext &context, const QStringList &arguments)
 {
     const QString action = arguments.value(0);
     if (action == QLatin1String("show"))

@@ -35,4 +35,6 @@ int runBrightness(CliContext &context, const QStringList &arguments);
 int runRenderText(CliContext &context, const QStringList &arguments);
 int runRenderTextCommand(CliContext &context, const QStringList &arguments);
 int runUpgrade(CliContext &context, const QStringList &arguments);
+// program hands over to the same module, which runs runProgramCommand.
 int runProgram(CliContext &context, const QStringList &arguments);
+int runProgramCommand(CliContext &context, const QStringList &arguments);

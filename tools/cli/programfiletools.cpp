@@ -5,7 +5,7 @@
 #include "program/placeholderpicture.h"
 #include "program/programfilereader.h"
 #include "program/programfilewriter.h"
-#include "program/textpicturefiles.h"
+#include "render/textrender.h"
 #include "schedule/hourstext.h"
 #include "schedule/schedulestore.h"
 #include "schedule/specialhourstext.h"
@@ -52,16 +52,8 @@ QString storedSchedule(const HomeFolder &home, Program program)
     return buildSpecialHoursText(periods);
 }
 
-// The ten model pictures of a text item.
-// TODO(render): black placeholders until the text renderer lands; then render
-// the item's text for every model code here.
-void renderDemoTextPictures(const ProgramItem &item)
-{
-    for (const QString &code : renderedModelCodes())
-        writeTextPlaceholder(modelPictureFile(item.dirstr, code));
-}
-
-void addItem(ProgramModel &model, TLedProgram kind, const QString &text = QString())
+void addItem(ProgramModel &model, const TextRenderContext &render, TLedProgram kind,
+             const QString &text = QString())
 {
     const auto outcome = kind == TLedProgram::mbAnimination
                              ? model.createAnimationItem(1, QStringLiteral("Animination 1"))
@@ -71,7 +63,7 @@ void addItem(ProgramModel &model, TLedProgram kind, const QString &text = QStrin
     ProgramItem &item = model.itemAt(model.CurrentProgram, model.CurrentItemIndex);
     if (isTextCode(item.nameint)) {
         item.datastring = text;
-        renderDemoTextPictures(item);
+        RenderTextItem(item, render);
     }
     model.commitPending();
 }
@@ -103,15 +95,19 @@ QString writeDemoProgram(const HomeFolder &home, Program program, int crossClass
     ProgramModel model(home.root(), &writeTextPlaceholder);
     model.CurrentProgram = program;
     model.setCrossClass(crossClass);
-    addItem(model, TLedProgram::mbAnimination);
-    addItem(model, TLedProgram::mbtime);
-    addItem(model, TLedProgram::mbdate);
-    addItem(model, TLedProgram::mbtemp);
-    addItem(model, TLedProgram::mbtext,
+    // The demo is for crosses of its own class: only the large class allows
+    // the longer texts.
+    const TextRenderContext render{home,
+                                   crossClass == 2 ? ChosenCrosses::AllLarge : ChosenCrosses::SomeNotLarge};
+    addItem(model, render, TLedProgram::mbAnimination);
+    addItem(model, render, TLedProgram::mbtime);
+    addItem(model, render, TLedProgram::mbdate);
+    addItem(model, render, TLedProgram::mbtemp);
+    addItem(model, render, TLedProgram::mbtext,
             program == Program::Special ? QStringLiteral("Pharmacie de garde")
                                         : QStringLiteral("Pharmacie ouverte"));
     if (crossClass == 2)
-        addItem(model, TLedProgram::mbtext2, QStringLiteral("PHARMA\r\nOUVERT"));
+        addItem(model, render, TLedProgram::mbtext2, QStringLiteral("PHARMA\r\nOUVERT"));
     return saveProgramFile(out, model, program,
                            ProgramFileContext{home, storedSchedule(home, program), false});
 }
