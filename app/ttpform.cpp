@@ -3,12 +3,14 @@
 
 #include "app/bitmapcleanup.h"
 #include "app/faqdocument.h"
+#include "app/programfileactions.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
 #include "link/clock.h"
 #include "link/linkworker.h"
 #include "link/qtserialport.h"
+#include "program/bmppicture.h"
 #include "program/placeholderpicture.h"
 #include "render/painters.h"
 #include "ui/linkwindows.h"
@@ -25,7 +27,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontDatabase>
-#include <QImage>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
@@ -95,6 +96,8 @@ Ttpform::~Ttpform() = default;
 void Ttpform::initActionsConnections()
 {
     connect(m_ui->mniExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_programFiles, &ProgramFileActions::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
     connect(m_ui->mniFAQ, &QAction::triggered, this, &Ttpform::openFaq);
     connect(m_ui->mniWorkingHours, &QAction::triggered, this, &Ttpform::openWorkingHours);
     connect(m_ui->mniBrightness, &QAction::triggered, this, &Ttpform::openBrightness);
@@ -138,9 +141,7 @@ void Ttpform::onFirstShow()
     resize(kWindowSize);
 
     // The fallback picture of program saves; removed again at close.
-    QImage black(1, 1, QImage::Format_RGB32);
-    black.fill(Qt::black);
-    black.save(m_home.file(QStringLiteral("1.bmp")), "BMP");
+    writeBlackPixelPicture(m_home.file(QStringLiteral("1.bmp")));
 
     m_ui->lblSpeed->setText(QStringLiteral("Defilement"));
     m_ui->lblPause->setText(QStringLiteral("Pause"));
@@ -248,6 +249,9 @@ void Ttpform::createScheduleWindows()
     m_newTime = new TnewTime(m_home, m_sendSession, &QDate::currentDate, this);
     m_newBright = new TfrmNewBright(m_home, m_sendSession, this);
     m_brightForm = new TfrmBright(m_home, this);
+    m_programFiles =
+        new ProgramFileActions(m_home, m_programs, m_crossChoice,
+                               ProgramFileActions::Windows{m_timeForm, m_newTime, m_newBright}, this);
 }
 
 void Ttpform::openWorkingHours()

@@ -18,6 +18,7 @@ class Ttpform;
 }
 class LinkThread;
 class LinkWorker;
+class ProgramFileActions;
 class QTimer;
 struct PreviewState;
 class Tformerror;
@@ -93,6 +94,8 @@ public:
     TfrmNewBright *newBright() const { return m_newBright; }
     TfrmBright *brightForm() const { return m_brightForm; }
     TfrmNonStopMsg *nonStopMessage() const { return m_nonStopMessage; }
+    // Saving and opening the program being edited as a program file.
+    ProgramFileActions *programFiles() const { return m_programFiles; }
 
     // The serial link and the windows that show what it reports.
     LinkWorker &linkWorker();
@@ -156,6 +159,7 @@ private:
     TnewTime *m_newTime = nullptr;
     TfrmNewBright *m_newBright = nullptr;
     TfrmBright *m_brightForm = nullptr;
+    ProgramFileActions *m_programFiles = nullptr;
 
     CrossPort m_crossPort;
     Tformerror *m_communication = nullptr;

@@ -90,3 +90,23 @@ void saveBrightnessChoice(IniFile::Edit &edit, ProgramKind kind, const Brightnes
     edit.setInteger(kBright, keys.automatic, 2);
     edit.setInteger(kBright, keys.level, choice.level);
 }
+
+int brightnessByte(const IniValues &settings, ProgramKind kind)
+{
+    const BrightnessChoice stored = loadBrightnessChoice(settings, kind);
+    return (stored.automatic * 16 + stored.level) & 0xFF;
+}
+
+void saveBrightnessByte(IniFile::Edit &edit, ProgramKind kind, int byte)
+{
+    const Keys keys = keysFor(kind);
+    edit.setInteger(kBright, keys.automatic, byte / 16);
+    edit.setInteger(kBright, keys.level, byte % 16);
+}
+
+bool holdsBrightnessByte(const IniValues &settings, ProgramKind kind, int byte)
+{
+    const Keys keys = keysFor(kind);
+    return settings.readString(kBright, keys.automatic, QString()) == QString::number(byte / 16) &&
+           settings.readString(kBright, keys.level, QString()) == QString::number(byte % 16);
+}

@@ -39,3 +39,13 @@ BrightnessChoice loadBrightnessChoice(const IniValues &settings, ProgramKind kin
 // Automatic writes only the automatic key and keeps the stored level, so that
 // going back to manual later finds it; manual writes both.
 void saveBrightnessChoice(IniFile::Edit &edit, ProgramKind kind, const BrightnessChoice &choice);
+
+// The brightness byte a program file carries: automatic x 16 + level, from the
+// stored keys of the kind (a missing key counts as 1), cut to a byte.
+int brightnessByte(const IniValues &settings, ProgramKind kind);
+// Opening a program file stores its byte back: automatic = byte / 16 and
+// level = byte mod 16, both keys written whatever they hold.
+void saveBrightnessByte(IniFile::Edit &edit, ProgramKind kind, int byte);
+// Whether both keys are written already as saveBrightnessByte would write
+// them, so that storing the byte again would change nothing.
+bool holdsBrightnessByte(const IniValues &settings, ProgramKind kind, int byte);

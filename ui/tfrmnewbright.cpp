@@ -53,13 +53,18 @@ BrightnessChoice TfrmNewBright::storedChoice() const
 void TfrmNewBright::showEvent(QShowEvent *event)
 {
     showNoticeOfLanguage();
+    refresh();
+    m_shownNotValidated = true;
+    QDialog::showEvent(event);
+}
+
+void TfrmNewBright::refresh()
+{
     const BrightnessChoice stored = storedChoice();
     const std::optional<int> index = brightnessIndex(stored);
     if (index)
         m_pending = stored;
     drawButtons(index);
-    m_shownNotValidated = true;
-    QDialog::showEvent(event);
 }
 
 void TfrmNewBright::showNoticeOfLanguage()

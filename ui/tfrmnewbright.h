@@ -30,6 +30,9 @@ public:
 
     void setProgramKind(ProgramKind kind) { m_kind = kind; }
     ProgramKind programKind() const { return m_kind; }
+    // Loads the stored choice of the program kind again and draws its button
+    // as chosen, as on show: after an opened program file stored its own.
+    void refresh();
 
     // What OK would store: the last valid choice loaded or pressed in this run.
     const BrightnessChoice &pendingChoice() const { return m_pending; }

@@ -82,3 +82,30 @@ TEST(Brightness, AutomaticLeavesTheStoredLevelAlone)
 }
 
 } // namespace
+
+TEST(Brightness, ProgramFileByteFromAndBackToTheKeys)
+{
+    QTemporaryDir dir;
+    const IniFile ini(dir.filePath("vividivu.ini"));
+    // Missing keys count as 1 each.
+    EXPECT_EQ(brightnessByte(ini.snapshot(), ProgramKind::Normal), 0x11);
+    testsupport::writeBytes(ini.path(), "[bright]\nbrightauto=2\nbright=3\nSbright=2\n");
+    EXPECT_EQ(brightnessByte(ini.snapshot(), ProgramKind::Normal), 0x23);
+    EXPECT_EQ(brightnessByte(ini.snapshot(), ProgramKind::Special), 0x12);
+
+    // Back: both keys of the kind, the other kind untouched, even a level
+    // that an automatic choice would leave alone.
+    EXPECT_FALSE(holdsBrightnessByte(ini.snapshot(), ProgramKind::Special, 0x13));
+    IniFile::Edit edit(ini);
+    saveBrightnessByte(edit, ProgramKind::Special, 0x13);
+    ASSERT_TRUE(edit.commit());
+    EXPECT_TRUE(holdsBrightnessByte(ini.snapshot(), ProgramKind::Special, 0x13));
+    EXPECT_FALSE(holdsBrightnessByte(ini.snapshot(), ProgramKind::Special, 0x12));
+    // A missing key reads as 1 here, but not in every reader of the settings.
+    EXPECT_FALSE(
+        holdsBrightnessByte(IniFile(dir.filePath("none.ini")).snapshot(), ProgramKind::Normal, 0x11));
+    EXPECT_EQ(ini.readString("bright", "Sbrightauto", ""), "1");
+    EXPECT_EQ(ini.readString("bright", "Sbright", ""), "3");
+    EXPECT_EQ(brightnessByte(ini.snapshot(), ProgramKind::Special), 0x13);
+    EXPECT_EQ(brightnessByte(ini.snapshot(), ProgramKind::Normal), 0x23);
+}

@@ -36,6 +36,8 @@ const std::vector<CliCommand> &cliCommands()
          QStringLiteral("check|inspect|load: firmware versions, and upgrade packages onto crosses"),
          runUpgrade},
         {QStringLiteral("home"), QStringLiteral("print the home folder in use"), runHome},
+        {QStringLiteral("program"),
+         QStringLiteral("show, copy or write a demo of program files (program ACTION --help)"), runProgram},
     };
     return commands;
 }

@@ -36,3 +36,6 @@ int runRenderText(CliContext &context, const QStringList &arguments);
 int runRenderTextCommand(CliContext &context, const QStringList &arguments);
 int runUpgrade(CliContext &context, const QStringList &arguments);
 int runHome(CliContext &context, const QStringList &arguments);
+// program hands over to the same module, which runs runProgramCommand.
+int runProgram(CliContext &context, const QStringList &arguments);
+int runProgramCommand(CliContext &context, const QStringList &arguments);

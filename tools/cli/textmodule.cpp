@@ -28,7 +28,7 @@ bool commandNeedsGuiModule(int argc, char **argv)
         }
         if (word.startsWith(QLatin1String("--")))
             continue;
-        return word == QLatin1String("render-text");
+        return word == QLatin1String("render-text") || word == QLatin1String("program");
     }
     return false;
 }
@@ -56,13 +56,28 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(int &argc, char **a
     return nullptr;
 }
 
-int runRenderText(CliContext &context, const QStringList &arguments)
+namespace {
+
+// Runs the module's function `symbol` for the command `name`.
+int runModuleCommand(const char *symbol, const char *name, CliContext &context, const QStringList &arguments)
 {
-    const auto run = reinterpret_cast<RunCommand>(textModule().resolve(VELTRANO_CLI_TEXT_RENDER));
+    const auto run = reinterpret_cast<RunCommand>(textModule().resolve(symbol));
     if (!run) {
-        context.err << "veltrano-cli render-text: the text module is missing: " << textModule().errorString()
-                    << '\n';
+        context.err << "veltrano-cli " << name
+                    << ": the text module is missing: " << textModule().errorString() << '\n';
         return CliFailed;
     }
     return run(context, arguments);
+}
+
+} // namespace
+
+int runRenderText(CliContext &context, const QStringList &arguments)
+{
+    return runModuleCommand(VELTRANO_CLI_TEXT_RENDER, "render-text", context, arguments);
+}
+
+int runProgram(CliContext &context, const QStringList &arguments)
+{
+    return runModuleCommand(VELTRANO_CLI_TEXT_PROGRAM, "program", context, arguments);
 }

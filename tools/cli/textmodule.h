@@ -5,10 +5,11 @@
 
 #include <memory>
 
-// render-text draws with fonts, which need Qt Gui and a QGuiApplication. The
-// other commands must not pay for loading Qt Gui at every start, so
-// render-text lives in a module beside the executable (veltrano-cli-text),
-// loaded only when that command is asked for.
+// render-text draws with fonts, which need Qt Gui and a QGuiApplication, and
+// program reads and writes BMP pictures and renders texts. The other commands
+// must not pay for loading Qt Gui at every start, so these two live in a
+// module beside the executable (veltrano-cli-text), loaded only when one of
+// them is asked for.
 
 // Whether the command line names a command of the module (the first word
 // that is not a leading option or the --home value).
@@ -23,3 +24,4 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(int &argc, char **a
 // What the module exports, by these names.
 #define VELTRANO_CLI_TEXT_APPLICATION "veltranoCliTextApplication"
 #define VELTRANO_CLI_TEXT_RENDER "veltranoCliTextRender"
+#define VELTRANO_CLI_TEXT_PROGRAM "veltranoCliTextProgram"

@@ -33,3 +33,8 @@ extern "C" Q_DECL_EXPORT int veltranoCliTextRender(CliContext &context, const QS
 {
     return runRenderTextCommand(context, arguments);
 }
+
+extern "C" Q_DECL_EXPORT int veltranoCliTextProgram(CliContext &context, const QStringList &arguments)
+{
+    return runProgramCommand(context, arguments);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/programfiledialogs.h"
+#include "app/settings/homefolder.h"
+#include "program/programfilewriter.h"
+
+#include <QObject>
+
+#include <memory>
+
+class TfrmNewBright;
+class TnewTime;
+class TtimeForm;
+struct CrossChoice;
+
+// Where the failure of a save is told: in an error box, or for a save that a
+// start button asked for, on the status line.
+enum class SaveReport { MessageBox, StatusLine };
+
+// The six ways the main window saves and opens the program being edited
+// (`CurrentProgram`) as a program file, with their dialogs and what follows an
+// opening. Files and folders are taken relative to the home folder; nothing
+// changes the process's current folder. A file that is refused changes
+// nothing: the program, the settings, the pictures and the windows are only
+// touched once the whole table has been read and checked.
+//
+// The main window owns one. It does not enable its own controls: it connects
+// programRead for that.
+class ProgramFileActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The windows an opening hands its values to; they live as long as the
+    // main window.
+    struct Windows {
+        TtimeForm *timeForm = nullptr;
+        TnewTime *newTime = nullptr;
+        TfrmNewBright *newBright = nullptr;
+    };
+
+    ProgramFileActions(const HomeFolder &home, ProgramModel &programs, CrossChoice &crossChoice,
+                       Windows windows, QWidget *dialogParent,
+                       std::unique_ptr<ProgramFileDialogs> dialogs = nullptr);
+    ~ProgramFileActions() override;
+
+    // Each returns true when a program was saved or opened; false when there
+    // is no program being edited, the dialog was cancelled, or it failed (the
+    // reason has been shown).
+
+    // Save dialog in Data1 (normal) or Data2 (special); the opening-hours
+    // window reloads its fields before the table is written.
+    bool saveProgramAs();
+    // Save dialog in `folder` (such as "Data1/HD", see programClassFolder).
+    bool saveProgramToFolder(const QString &folder, SaveReport report = SaveReport::MessageBox);
+    // No dialog: the table `tableName` in `folder` (the send history's "temp").
+    bool saveProgramToHistory(const QString &folder, const QString &tableName);
+    // Open dialog in Data1 or Data2; the schedule of a normal program goes to
+    // the opening-hours window.
+    bool openProgram();
+    // Open dialog in `folder`; the schedule goes to the opening-hours window
+    // (normal program) or the special-periods window (special program).
+    bool openProgramFromFolder(const QString &folder);
+    // No dialog: the table of that file name in "temp" of the home folder;
+    // the schedule of a normal program goes to the opening-hours window.
+    bool openHistoryProgram(const QString &historyPath);
+
+signals:
+    // `program` was opened and is now current in both lists: the main window
+    // enables the program list area, the brightness buttons and the kind
+    // buttons 1 to 5, and the preview and send buttons of `program` while
+    // disabling those of the other program.
+    void programRead(Program program);
+    // The failure of a save asked for with SaveReport::StatusLine.
+    void statusMessage(const QString &text);
+
+private:
+    enum class ScheduleTo { NormalProgramOnly, EitherProgram };
+
+    bool save(const QString &path, SaveReport report);
+    bool open(const QString &path, ScheduleTo scheduleTo);
+    void handOverSchedule(Program program, const QString &scheduleText, ScheduleTo scheduleTo);
+    QString folderOf(const QString &relative) const;
+    ProgramFileContext writeContext(Program program) const;
+
+    HomeFolder m_home;
+    ProgramModel &m_programs;
+    CrossChoice &m_crossChoice;
+    Windows m_windows;
+    QWidget *m_dialogParent;
+    std::unique_ptr<ProgramFileDialogs> m_dialogs;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One connection of Qt's SQLite driver to one table file, under a name of its
+// own, removed again when the object goes. Queries made on it must be gone
+// before it is.
+class TableConnection
+{
+public:
+    enum class Access { ReadOnly, ReadWrite };
+
+    TableConnection(const QString &path, Access access);
+    ~TableConnection();
+    TableConnection(const TableConnection &) = delete;
+    TableConnection &operator=(const TableConnection &) = delete;
+
+    bool isOpen() const { return m_database.isOpen(); }
+    QString openError() const { return m_openError; }
+    const QSqlDatabase &database() const { return m_database; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_database;
+    QString m_openError;
+};
+
+// A file written in full under a temporary name beside its target, then put
+// in the target's place in one step. Until commit() the target is untouched;
+// a file never committed is removed.
+class ReplacementFile
+{
+public:
+    explicit ReplacementFile(QString target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile &) = delete;
+    ReplacementFile &operator=(const ReplacementFile &) = delete;
+
+    // Creates the empty temporary file; false with error() when it cannot.
+    bool create();
+    const QString &temporaryPath() const { return m_temporary; }
+    // Renames the temporary file over the target, keeping the target's
+    // permissions. The content must be on disk already (SQLite syncs its
+    // commit), so that after a crash the target is the old file or the new
+    // one, whole.
+    bool commit();
+    const QString &error() const { return m_error; }
+
+private:
+    QString m_target;
+    QString m_temporary;
+    QString m_error;
+    bool m_committed = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/settings/homefolder.h"
+#include "program/programitem.h"
+
+#include <QString>
+#include <QStringList>
+
+// What `program copy` and `program demo` do, without the command line.
+
+struct CopyOutcome {
+    QString error;        // empty when OUT was written
+    QStringList warnings; // what the read could not write (pictures, settings)
+};
+
+// Opens `in` into `program` of a model in `home` as the editor does (the
+// brightness and the schedule go to the settings, the text pictures into the
+// home folder), then saves that program to `out`. The special program's class,
+// which the editor takes from the connected cross, is that of the first item.
+CopyOutcome copyProgramFile(const HomeFolder &home, Program program, const QString &in, const QString &out);
+
+// Writes a demo program to `out`: an animation, the time, the date, the
+// temperature, a text and, for the large class (2), a two-line text, with the
+// schedule and brightness of the home folder. Returns the error, empty when
+// written.
+QString writeDemoProgram(const HomeFolder &home, Program program, int crossClass, const QString &out);
