@@ -1,13 +1,13 @@
 #include "app/settings/inifile.h"
 #include "app/ttpform.h"
-#include "ui/tfrmupgrade.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
 #include "ui/tfrmabout.h"
 #include "ui/tfrmport.h"
+#include "ui/tfrmupgrade.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
