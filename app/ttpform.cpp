@@ -15,9 +15,11 @@
 #include "render/painters.h"
 #include "ui/linkwindows.h"
 #include "ui/tformerror.h"
+#include "ui/tfrmabout.h"
 #include "ui/tfrmbright.h"
 #include "ui/tfrmnewbright.h"
 #include "ui/tfrmnonstopmsg.h"
+#include "ui/tfrmport.h"
 #include "ui/tfrmporterror.h"
 #include "ui/tfrmupgrade.h"
 #include "ui/tnewtime.h"
@@ -28,6 +30,7 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -71,12 +74,14 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     , m_programs(m_home.root(), &writeTextPlaceholder)
     , m_preview(std::make_unique<PreviewState>())
     , m_crossPort(std::move(crossPort))
+    , m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     m_ui->setupUi(this);
     createScheduleWindows();
     createLinkWindows();
     startLink();
     createUpgradeWindow();
+    createPortWindows();
     initActionsConnections();
     showCrossPortNotice();
     prepareSettingsAtCreation();
@@ -102,10 +107,11 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniWorkingHours, &QAction::triggered, this, &Ttpform::openWorkingHours);
     connect(m_ui->mniBrightness, &QAction::triggered, this, &Ttpform::openBrightness);
     connect(m_ui->mniUpgrade, &QAction::triggered, this, &Ttpform::openUpgrade);
+    connect(m_ui->mniPortCom, &QAction::triggered, this, [this] { showWindow(m_portWindow); });
+    connect(m_ui->mniContant, &QAction::triggered, this, [this] { showWindow(m_about); });
 
     // Entries whose windows are not part of this build yet.
-    for (QAction *pending :
-         {m_ui->mniSetTime, m_ui->mniPortCom, m_ui->mniHistory, m_ui->mniContant, m_ui->mniLanguage})
+    for (QAction *pending : {m_ui->mniSetTime, m_ui->mniHistory, m_ui->mniLanguage})
         pending->setEnabled(false);
 }
 
@@ -272,11 +278,17 @@ void Ttpform::openBrightness()
     m_newBright->activateWindow();
 }
 
+// The FAQ of the current language opens in the system's viewer; when there
+// is none for the language, the file is missing or nothing can open it, the
+// user is told why.
 void Ttpform::openFaq()
 {
     const QString language = vividivu::language::read(IniFile(m_home.settingsFile()).snapshot());
-    if (const auto document = faqDocumentFor(language))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_home.file(*document)));
+    FaqLookup lookup = locateFaqDocument(m_home, language);
+    if (lookup.problem == FaqProblem::None && !m_openDocument(QUrl::fromLocalFile(lookup.path)))
+        lookup.problem = FaqProblem::NoViewer;
+    if (lookup.problem != FaqProblem::None)
+        QMessageBox::information(this, QStringLiteral("FAQ"), faqProblemText(lookup, language));
 }
 
 void Ttpform::createLinkWindows()
@@ -294,6 +306,19 @@ void Ttpform::startLink()
         std::make_unique<LinkWorker>(std::make_unique<QtSerialPort>(), std::make_unique<SystemClock>(),
                                      portSelectionFor(m_crossPort, m_home)));
     showLinkReportsIn(m_link->worker(), *m_communication, *m_portError);
+}
+
+void Ttpform::createPortWindows()
+{
+    m_portWindow = new TfrmPort(m_home, linkWorker(), *m_communication, availablePorts, this);
+    m_about = new TfrmAbout(m_home, linkWorker(), this);
+}
+
+void Ttpform::showWindow(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 LinkWorker &Ttpform::linkWorker()

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -20,8 +21,11 @@ class LinkThread;
 class LinkWorker;
 class ProgramFileActions;
 class QTimer;
+class QUrl;
 struct PreviewState;
 class Tformerror;
+class TfrmAbout;
+class TfrmPort;
 class TfrmPortError;
 class TfrmBright;
 class TfrmNewBright;
@@ -85,6 +89,11 @@ public:
 
     bool isHistoryShowing() const;
 
+    // Opens a document in the system's viewer; false when none could. Tests
+    // give their own in place of the desktop's.
+    using DocumentOpener = std::function<bool(const QUrl &)>;
+    void setDocumentOpener(DocumentOpener opener) { m_openDocument = std::move(opener); }
+
     // The flags of this run.
     RunFlags &runFlags() { return m_runFlags; }
 
@@ -103,6 +112,9 @@ public:
     Tformerror *communicationWindow() const { return m_communication; }
     TfrmPortError *portErrorWindow() const { return m_portError; }
     TfrmUpgrade *upgradeWindow() const { return m_upgrade; }
+    // The port window and the about window of the "Outils" menu.
+    TfrmPort *portWindow() const { return m_portWindow; }
+    TfrmAbout *aboutWindow() const { return m_about; }
 
 public slots:
     // Another start of the editor asked this one to come to the front.
@@ -135,6 +147,8 @@ private:
     void openBrightness();
     void createLinkWindows();
     void startLink();
+    void createPortWindows();
+    void showWindow(QWidget *window);
     void showCrossPortNotice();
     void createUpgradeWindow();
     void openUpgrade();
@@ -164,6 +178,9 @@ private:
     CrossPort m_crossPort;
     Tformerror *m_communication = nullptr;
     TfrmPortError *m_portError = nullptr;
+    TfrmPort *m_portWindow = nullptr;
+    TfrmAbout *m_about = nullptr;
     std::unique_ptr<LinkThread> m_link;
     TfrmUpgrade *m_upgrade = nullptr;
+    DocumentOpener m_openDocument;
 };

@@ -5,6 +5,7 @@
 #include "link/serialport.h"
 #include "link/settingcommands.h"
 
+#include <memory>
 #include <utility>
 
 class LinkWorker::SignalReporter final : public LinkReporter
@@ -44,6 +45,14 @@ public:
         }
     }
 
+    // A job that threw: the exchange counts as failed, like a wrong answer.
+    void jobThrew()
+    {
+        m_failed = true;
+        emit m_worker.statusChanged(linkmessage::answerError(), StatusColour::Red);
+        emit m_worker.helpPanelRequested();
+    }
+
     bool failed() const { return m_failed; }
 
 private:
@@ -61,19 +70,47 @@ LinkWorker::LinkWorker(std::unique_ptr<SerialPort> port, std::unique_ptr<LinkClo
 
 LinkWorker::~LinkWorker() = default;
 
-void LinkWorker::submit(Job job)
+// Connected before the work is queued, so its end cannot be missed; gone
+// with the context object if that is deleted first.
+void LinkWorker::callOnEnd(quint64 number, QObject *context, Completion completion)
 {
-    QMetaObject::invokeMethod(
-        this, [this, job = std::move(job)] { perform(job); }, Qt::QueuedConnection);
+    if (!context || !completion)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        connect(this, &LinkWorker::jobFinished, context,
+                [number, connection, completion = std::move(completion)](quint64 finished, bool succeeded) {
+                    if (finished != number)
+                        return;
+                    QObject::disconnect(*connection);
+                    completion(succeeded);
+                });
 }
 
-void LinkWorker::submitSequence(Sequence sequence)
+void LinkWorker::submit(Job job, QObject *context, Completion completion)
 {
+    const quint64 number = ++m_lastJob;
+    ++m_pendingJobs;
+    callOnEnd(number, context, std::move(completion));
+    QMetaObject::invokeMethod(
+        this, [this, number, job = std::move(job)] { perform(number, job); }, Qt::QueuedConnection);
+}
+
+void LinkWorker::submitSequence(Sequence sequence, QObject *context, Completion completion)
+{
+    const quint64 number = ++m_lastJob;
+    callOnEnd(number, context, std::move(completion));
     QMetaObject::invokeMethod(
         this,
-        [this, sequence = std::move(sequence)] {
-            sequence(*m_port, *m_clock, m_ports);
+        [this, number, sequence = std::move(sequence)] {
+            bool ended = true;
+            try {
+                sequence(*m_port, *m_clock, m_ports);
+            } catch (...) {
+                ended = false; // the editor keeps running
+            }
             m_port->close();
+            emit jobFinished(number, ended);
         },
         Qt::QueuedConnection);
 }
@@ -84,13 +121,26 @@ void LinkWorker::setManualPort(bool manual)
         this, [this, manual] { m_ports.setManual(manual); }, Qt::QueuedConnection);
 }
 
-void LinkWorker::perform(const Job &job)
+void LinkWorker::setStoredPort(int portNumber, const QString &device)
+{
+    QMetaObject::invokeMethod(
+        this, [this, portNumber, device] { m_ports.setStoredPort(portNumber, device); },
+        Qt::QueuedConnection);
+}
+
+void LinkWorker::perform(quint64 number, const Job &job)
 {
     SignalReporter reporter(*this);
     SerialLink link(*m_port, *m_clock, m_ports, reporter);
     SettingCommands commands(link, m_ports, *m_clock, reporter);
-    job(commands);
+    try {
+        job(commands);
+    } catch (...) {
+        reporter.jobThrew(); // the editor keeps running; the window can be closed
+    }
     m_port->close(); // whatever the job did, no handle survives it
+    --m_pendingJobs;
+    emit jobFinished(number, !reporter.failed());
     emit operationFinished(!reporter.failed());
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -28,30 +29,50 @@ inline QString answerError()
 {
     return QStringLiteral("AnswerError");
 }
+// Shown while the port window's commands go out.
+inline QString sending()
+{
+    return QStringLiteral("Sending");
+}
 } // namespace linkmessage
 
 // Runs serial work away from the window thread. The worker owns the port and
 // the port choice; each submitted job runs to its end before the next starts,
 // and everything the windows must show arrives as queued signals.
+//
+// Every job ends with operationFinished(), whatever happened inside it: a
+// command that failed, a port that could not be opened, or an exception
+// thrown by the job (reported as an answer error). Windows that must not be
+// closed while an exchange runs rely on that.
 class LinkWorker final : public QObject
 {
     Q_OBJECT
 
 public:
     using Job = std::function<void(SettingCommands &commands)>;
+    // Called on the thread of its context object when the job has ended;
+    // `succeeded` when every command of the job was acknowledged.
+    using Completion = std::function<void(bool succeeded)>;
 
     LinkWorker(std::unique_ptr<SerialPort> port, std::unique_ptr<LinkClock> clock, PortSelection ports);
     ~LinkWorker() override;
 
     // A sequence that builds its own link on the worker's port, clock and
     // port choice and tells its own observer what it does (the upgrade);
-    // nothing of it reaches the signals below.
+    // nothing of it reaches the signals below. An exception thrown by it is
+    // caught (the port is closed all the same); `completion`, when given,
+    // then hears false.
     using Sequence = std::function<void(SerialPort &port, LinkClock &clock, PortSelection &ports)>;
 
-    // Callable from any thread: queue a job, or change the manual port setting.
-    void submit(Job job);
-    void submitSequence(Sequence sequence);
+    // Callable from any thread: queue a job or a sequence (with what to do
+    // once it has ended), or change the port choice.
+    void submit(Job job, QObject *context = nullptr, Completion completion = {});
+    void submitSequence(Sequence sequence, QObject *context = nullptr, Completion completion = {});
     void setManualPort(bool manual);
+    void setStoredPort(int portNumber, const QString &device);
+
+    // True from a job's submission until its operationFinished() is emitted.
+    bool hasPendingJobs() const { return m_pendingJobs.load() > 0; }
 
 signals:
     // Per command: "SendingOk" in green, or "AnswerError" in red followed by
@@ -64,12 +85,20 @@ signals:
     // Every job ends with this, whatever happened; `succeeded` when every
     // command of the job was acknowledged.
     void operationFinished(bool succeeded);
+    // The end of one job, just before its operationFinished(), or of one
+    // sequence (which has no operationFinished(); `succeeded` is false only
+    // when it threw), numbered in the order of submission. What the
+    // completions given to submit() and submitSequence() listen to.
+    void jobFinished(quint64 job, bool succeeded);
 
 private:
     class SignalReporter;
 
-    void perform(const Job &job);
+    void callOnEnd(quint64 number, QObject *context, Completion completion);
+    void perform(quint64 number, const Job &job);
 
+    std::atomic<int> m_pendingJobs{0};
+    std::atomic<quint64> m_lastJob{0};
     std::unique_ptr<SerialPort> m_port;
     std::unique_ptr<LinkClock> m_clock;
     PortSelection m_ports;

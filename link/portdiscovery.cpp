@@ -88,7 +88,9 @@ PortSelection::PortSelection(QString settingsPath, PortPlatform platform, PortLi
     , m_lister(std::move(lister))
 {
     namespace sys = vividivu::system;
-    m_portNumber = IniFile(m_settingsPath).readInteger(sys::section(), sys::commport(), sys::DefaultCommport);
+    const IniValues settings = IniFile(m_settingsPath).snapshot();
+    m_portNumber = settings.readInteger(sys::section(), sys::commport(), sys::DefaultCommport);
+    m_portDevice = settings.readString(sys::section(), sys::portDevice(), QString()).trimmed();
 }
 
 PortSelection PortSelection::fixedDevice(QString deviceName)
@@ -123,10 +125,13 @@ QString PortSelection::deviceName() const
         case PortPlatform::Windows:
             if (m_discovered->portName.size() > kPlainComNameLength)
                 return QStringLiteral("\\\\.\\") + m_discovered->portName;
-            break; // "COM3" opens through the port number discovery stored
+            // "COM3" opens through the port number discovery stored
+            return deviceNameOfNumber(m_portNumber, m_platform);
         case PortPlatform::Posix:
             return m_discovered->systemLocation;
         }
     }
+    if (!m_portDevice.isEmpty())
+        return m_portDevice;
     return deviceNameOfNumber(m_portNumber, m_platform);
 }

@@ -11,6 +11,8 @@
 //
 // Port number n names "COMn" on Windows and /dev/ttyS(n-1) elsewhere; only
 // 1..9 name a device, any other number gives an empty name and a failed open.
+// A device chosen by its path in the port window (`PortDevice`) stands in for
+// the port number while it is set.
 // Discovery takes the first USB serial adapter listed (on Linux the ttyUSB and
 // ttyACM devices, on Windows the COM ports of USB adapters) and keeps it until
 // a later discovery finds another.
@@ -50,8 +52,9 @@ class PortSelection
 public:
     using PortLister = std::function<QList<PortCandidate>()>;
 
-    // Reads the stored port number (`commport`) from the settings file, where
-    // discovery also writes the number of the port it finds.
+    // Reads the stored port number (`commport`) and device (`PortDevice`) from
+    // the settings file, where discovery also writes the number of the port it
+    // finds.
     PortSelection(QString settingsPath, PortPlatform platform, PortLister lister = availablePorts);
 
     // A device named by the user: discovery never runs and the stored number
@@ -63,6 +66,13 @@ public:
     bool isManual() const { return m_manual; }
     int portNumber() const { return m_portNumber; }
     void setPortNumber(int portNumber) { m_portNumber = portNumber; }
+    // What the port window stored: a number, and a device path or nothing.
+    void setStoredPort(int portNumber, const QString &device)
+    {
+        m_portNumber = portNumber;
+        m_portDevice = device;
+    }
+    const QString &portDevice() const { return m_portDevice; }
     const std::optional<PortCandidate> &discovered() const { return m_discovered; }
 
     // Runs discovery unless the setting is manual or the device is fixed. A
@@ -81,5 +91,6 @@ private:
     QString m_fixedDevice;
     bool m_manual = false;
     int m_portNumber = 1;
+    QString m_portDevice;
     std::optional<PortCandidate> m_discovered;
 };

@@ -207,6 +207,24 @@ LinkResult SettingCommands::sendServiceSequence()
     return finish(QStringLiteral("service"), QString(), result);
 }
 
+LinkResult SettingCommands::sendHardwareOption(const QString &serial, HardwareOption option, int value)
+{
+    const QByteArray payload = hardwarePayload(serial, option, value);
+    LinkResult result{LinkOutcome::WriteFailed,
+                      QStringLiteral("nothing written: %1 is out of range").arg(value)};
+    if (!payload.isEmpty()) {
+        switch (hardwareAcknowledgement(option)) {
+        case HardwareAcknowledgement::Acknowledged:
+            result = m_link.SendCommand(payload);
+            break;
+        case HardwareAcknowledgement::Echoed:
+            result = m_link.SendCommandEcho(payload);
+            break;
+        }
+    }
+    return finish(hardwareOptionName(option), serial, result);
+}
+
 bool SettingCommands::sendSyncGroupToAll(const SendDatabase &record, const QString &syncIdentifier)
 {
     return sendToEveryCross(

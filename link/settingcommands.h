@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/framecodec.h"
+#include "link/hardwareoptions.h"
 #include "link/linkresult.h"
 
 #include <QByteArray>
@@ -71,6 +72,10 @@ public:
     // Write, pause 100 ms, read back: set when the cross answers the same four bytes.
     LinkResult setConfiguration(const QString &serial, const ConfigurationValues &values);
     LinkResult sendServiceSequence();
+    // One hardware option of the port window: outline and temperature are
+    // answered by 0xAA, driver style and rotation by their byte echoed. A value
+    // out of range writes nothing and fails.
+    LinkResult sendHardwareOption(const QString &serial, HardwareOption option, int value);
 
     // The same for every cross of a send record; true when every step succeeded.
     bool sendSyncGroupToAll(const SendDatabase &record, const QString &syncIdentifier);

@@ -1,15 +1,19 @@
 #include "ui/linkwindows.h"
 
-#include "link/linkworker.h"
 #include "ui/tformerror.h"
 #include "ui/tfrmporterror.h"
+
+#include <utility>
 
 void showLinkReportsIn(LinkWorker &worker, Tformerror &communication, TfrmPortError &portError)
 {
     QObject::connect(&worker, &LinkWorker::statusChanged, &communication, &Tformerror::showMessage);
     QObject::connect(&worker, &LinkWorker::progressChanged, &communication, &Tformerror::setProgress);
     QObject::connect(&worker, &LinkWorker::helpPanelRequested, &communication, &Tformerror::showHelpPanel);
-    QObject::connect(&worker, &LinkWorker::operationFinished, &communication, &Tformerror::finishOperation);
+    QObject::connect(&worker, &LinkWorker::operationFinished, &communication, [&worker, &communication] {
+        if (!worker.hasPendingJobs())
+            communication.finishOperation();
+    });
     QObject::connect(&worker, &LinkWorker::portUnavailable, &portError,
                      [&communication, &portError](const QString &, bool accessDenied) {
                          portError.setAccessDenied(accessDenied);
@@ -17,4 +21,11 @@ void showLinkReportsIn(LinkWorker &worker, Tformerror &communication, TfrmPortEr
                          portError.show();
                          portError.raise();
                      });
+}
+
+void sendWithProgress(LinkWorker &worker, Tformerror &communication, const QString &messageKey,
+                      LinkWorker::Job job, LinkWorker::Completion done)
+{
+    communication.beginOperation(communication.messageText(messageKey));
+    worker.submit(std::move(job), &communication, std::move(done));
 }

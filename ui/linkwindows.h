@@ -1,10 +1,23 @@
 #pragma once
 
-class LinkWorker;
+#include "link/linkworker.h"
+
+#include <QString>
+
 class Tformerror;
 class TfrmPortError;
 
 // Shows what the link worker reports: status, progress and help panel in the
 // communication window; a port that cannot be opened hides it and shows the
-// port error window; the end of every job lets the window be closed.
+// port error window. When the last job submitted has ended, whatever its end
+// (acknowledged, refused, timed out, port unavailable, an exception), the
+// communication window may be closed; while another job is still queued it
+// stays locked.
 void showLinkReportsIn(LinkWorker &worker, Tformerror &communication, TfrmPortError &portError);
+
+// An exchange that the user watches: the communication window opens with the
+// message of `messageKey` ("Sending") in green and its OK disabled, then the
+// job runs on the link. `done`, when given, runs on the window thread once the
+// job has ended.
+void sendWithProgress(LinkWorker &worker, Tformerror &communication, const QString &messageKey,
+                      LinkWorker::Job job, LinkWorker::Completion done = {});

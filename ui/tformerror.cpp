@@ -17,6 +17,8 @@ QString builtInMessageText(const QString &key)
         return QStringLiteral("Sending OK");
     if (key == linkmessage::answerError())
         return QStringLiteral("The cross did not answer");
+    if (key == linkmessage::sending())
+        return QStringLiteral("Sending...");
     return key;
 }
 

@@ -39,6 +39,8 @@ public:
     ~Tformerror() override;
 
     QString statusText() const;
+    // The text of a message key of the language file ("Sending").
+    QString messageText(const QString &key) const { return m_messages(key); }
     bool isHelpPanelShown() const;
 
 public slots:

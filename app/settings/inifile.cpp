@@ -3,6 +3,7 @@
 #include "app/settings/textencoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <utility>
@@ -82,6 +83,16 @@ QList<IniEntry> IniFile::readSectionValues(const QString &section) const
 bool IniFile::sectionExists(const QString &section) const
 {
     return snapshot().sectionExists(section);
+}
+
+bool IniFile::makeWritable() const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return true;
+    if (!(file.permissions() & QFile::WriteOwner))
+        file.setPermissions(file.permissions() | QFile::WriteOwner);
+    return QFileInfo(m_path).isWritable();
 }
 
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value) const

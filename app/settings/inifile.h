@@ -33,6 +33,10 @@ public:
     QList<IniEntry> readSectionValues(const QString &section) const;
     bool sectionExists(const QString &section) const;
 
+    // Clears the file's read-only attribute: true when the file can now be
+    // written, or does not exist yet (a write creates it).
+    bool makeWritable() const;
+
     bool writeString(const QString &section, const QString &key, const QString &value) const;
     bool writeInteger(const QString &section, const QString &key, int value) const;
     bool writeBool(const QString &section, const QString &key, bool value) const;

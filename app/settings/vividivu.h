@@ -30,6 +30,12 @@ inline QString administrator()
 {
     return QStringLiteral("Aministrator");
 }
+// A serial device chosen by its path in the port window ("/dev/ttyUSB1");
+// when set, the link opens it in place of the port number `commport`.
+inline QString portDevice()
+{
+    return QStringLiteral("PortDevice");
+}
 inline QString caption()
 {
     return QStringLiteral("Caption");

@@ -74,6 +74,32 @@ TEST(Faq, OneDocumentPerLanguageThatHasOne)
     EXPECT_FALSE(faqDocumentFor("english").has_value());
 }
 
+TEST(Faq, DocumentFoundMissingOrNoneForTheLanguage)
+{
+    QTemporaryDir dir;
+    const HomeFolder home(dir.path());
+    QDir(dir.path()).mkpath("FAQ");
+    writeBytes(home.file("FAQ/FAQ_it.pdf"), "%PDF-1.4\n");
+    QDir(dir.path()).mkpath("FAQ/FAQ_fr.pdf"); // a folder is no document
+
+    const struct {
+        const char *language;
+        FaqProblem problem;
+        QString path;
+    } cases[] = {
+        {"ITALIANO", FaqProblem::None, home.file("FAQ/FAQ_it.pdf")},
+        {"FRANCAIS", FaqProblem::Missing, home.file("FAQ/FAQ_fr.pdf")},
+        {"NEDERLANDS", FaqProblem::Missing, home.file("FAQ/FAQ_hol.pdf")},
+        {"SPANISH", FaqProblem::NoDocumentForLanguage, QString()},
+    };
+    for (const auto &c : cases) {
+        const FaqLookup lookup = locateFaqDocument(home, c.language);
+        EXPECT_EQ(lookup.problem, c.problem) << c.language;
+        EXPECT_EQ(lookup.path, c.path) << c.language;
+        EXPECT_EQ(faqProblemText(lookup, c.language).isEmpty(), c.problem == FaqProblem::None) << c.language;
+    }
+}
+
 TEST(CommandLine, OptionsAreNotArguments)
 {
     const CommandLine plain = parseCommandLine({"veltrano", "--home", "/h", "--no-splash"});

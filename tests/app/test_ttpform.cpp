@@ -1,10 +1,15 @@
 #include "app/settings/inifile.h"
 #include "app/ttpform.h"
-#include "ui/tfrmupgrade.h"
 #include "tests/support/testsupport.h"
+#include "tests/ui/windowtesting.h"
+#include "ui/tfrmabout.h"
+#include "ui/tfrmport.h"
+#include "ui/tfrmupgrade.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -134,6 +139,65 @@ TEST_F(TtpformTest, UpgradeOpensTheUpgradeWindowModallyAndItsEndClosesTheEditor)
     emit window.upgradeWindow()->applicationEndRequested();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window.handOffRequest().restartThroughUpgrader); // no package asked for it
+}
+
+TEST_F(TtpformTest, PortComAndContantShowTheirWindows)
+{
+    Ttpform window(home(), QString());
+    window.show();
+    for (const char *entry : {"mniPortCom", "mniContant"})
+        EXPECT_TRUE(window.findChild<QAction *>(entry)->isEnabled()) << entry;
+    window.findChild<QAction *>("mniPortCom")->trigger();
+    EXPECT_TRUE(window.portWindow()->isVisible());
+    EXPECT_EQ(window.portWindow()->objectName(), "frmPort");
+    window.findChild<QAction *>("mniContant")->trigger();
+    EXPECT_TRUE(window.aboutWindow()->isVisible());
+    EXPECT_EQ(window.aboutWindow()->objectName(), "frmAbout");
+}
+
+TEST_F(TtpformTest, TheFaqOpensOrTheUserIsToldWhyNot)
+{
+    const QString english = home().file("FAQ/FAQ_en.pdf");
+    const struct {
+        const char *language;
+        bool present;
+        bool viewer;
+        QString message; // empty: opened without a word
+    } cases[] = {
+        {"ENGLISH", true, true, ""},
+        {"ENGLISH", true, false,
+         "The FAQ document " + english +
+             " could not be opened. Install a PDF viewer, or open the file yourself."},
+        {"ENGLISH", false, true,
+         "The FAQ document " + english + " is missing. Reinstall the application to restore it."},
+        {"SPANISH", true, true,
+         "There is no FAQ document for the language SPANISH. The FAQ exists in French, English, Dutch and "
+         "Italian: choose one of these languages to read it."},
+    };
+    Ttpform window(home(), QString());
+    QList<QUrl> opened;
+    for (const auto &c : cases) {
+        IniFile(home().settingsFile()).writeString("Language", "Language", c.language);
+        QDir(home().root()).mkpath("FAQ");
+        QFile::remove(english);
+        if (c.present)
+            writeBytes(english, "%PDF-1.4\n");
+        opened.clear();
+        const bool viewer = c.viewer;
+        window.setDocumentOpener([&opened, viewer](const QUrl &url) {
+            opened << url;
+            return viewer;
+        });
+        QString message;
+        windowtesting::readNextMessage(message);
+        window.findChild<QAction *>("mniFAQ")->trigger();
+        EXPECT_EQ(message, c.message) << c.language;
+        EXPECT_EQ(opened, c.present && c.language == QByteArray("ENGLISH")
+                              ? QList<QUrl>{QUrl::fromLocalFile(english)}
+                              : QList<QUrl>())
+            << c.language;
+        QCoreApplication::processEvents(); // the reader of a message that did not come goes too
+    }
 }
 
 } // namespace

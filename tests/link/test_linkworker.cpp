@@ -1,12 +1,15 @@
 #include "link/linkworker.h"
 #include "link/settingcommands.h"
-#include "tests/link/fakeserial.h"
+#include "tests/link/fakelink.h"
 #include "tests/link/linktestprint.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+
+#include <optional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -22,11 +25,9 @@ struct Received {
 class LinkWorkerTest : public ::testing::Test
 {
 protected:
-    FakeClock *clock = new FakeClock;
-    FakePort *port = new FakePort(*clock);
-    LinkThread thread{std::make_unique<LinkWorker>(std::unique_ptr<SerialPort>(port),
-                                                   std::unique_ptr<LinkClock>(clock),
-                                                   PortSelection::fixedDevice("/dev/ttyUSB0"))};
+    FakeLinkThread fake;
+    FakePort *port = &fake.port();
+    LinkThread &thread = fake.thread();
     Received received;
 
     void SetUp() override
@@ -126,6 +127,58 @@ TEST_F(LinkWorkerTest, SequenceRunsOnTheWorkerWithItsPortAndReportsNothingOfItsO
     QCoreApplication::processEvents();
     EXPECT_FALSE(received.finished); // no operationFinished for a sequence
     // The close follows the sequence on the worker: a job queued after it sees the port closed.
+    bool openAfter = true;
+    run([&](SettingCommands &) { openAfter = port->isOpen(); });
+    EXPECT_FALSE(openAfter);
+}
+
+TEST_F(LinkWorkerTest, AJobThatThrowsStillEndsAndCountsAsFailed)
+{
+    run([](SettingCommands &commands) {
+        commands.sendServiceSequence(); // opens and closes the port
+        throw std::runtime_error("unexpected");
+    });
+    EXPECT_EQ(received.events, (QStringList{"SendingOk green", "AnswerError red", "help"}));
+    EXPECT_FALSE(received.succeeded);
+    EXPECT_FALSE(thread.worker().hasPendingJobs());
+}
+
+TEST_F(LinkWorkerTest, EachJobReportsItsOwnEndToItsSubmitter)
+{
+    port->answerAfter(QByteArray("\xFF\x28"), QByteArray("\xAA"), 10ms, 1); // only the first is answered
+    std::vector<std::pair<int, bool>> ends;
+    QEventLoop loop;
+    const auto job = [](SettingCommands &commands) { commands.sendClock("LD010-0006"); };
+    thread.worker().submit(job, &context, [&ends](bool ok) { ends.emplace_back(1, ok); });
+    thread.worker().submit(job, &context, [&ends, &loop](bool ok) {
+        ends.emplace_back(2, ok);
+        loop.quit();
+    });
+    EXPECT_TRUE(thread.worker().hasPendingJobs());
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ends, (std::vector<std::pair<int, bool>>{{1, true}, {2, false}}));
+    EXPECT_FALSE(thread.worker().hasPendingJobs());
+}
+
+TEST_F(LinkWorkerTest, ASequenceThatThrowsEndsWithThePortClosedAndTellsItsSubmitter)
+{
+    std::optional<bool> ended;
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    thread.worker().submitSequence(
+        [](SerialPort &usedPort, LinkClock &, PortSelection &ports) {
+            usedPort.open(ports.deviceName());
+            throw std::runtime_error("unexpected");
+        },
+        &context,
+        [&](bool ok) {
+            ended = ok;
+            loop.quit();
+        });
+    loop.exec();
+    EXPECT_EQ(ended, false);
+    EXPECT_FALSE(received.finished); // still nothing for the communication window
     bool openAfter = true;
     run([&](SettingCommands &) { openAfter = port->isOpen(); });
     EXPECT_FALSE(openAfter);

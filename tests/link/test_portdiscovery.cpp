@@ -89,6 +89,36 @@ TEST_F(PortDiscoveryTest, ManualSettingAndAGivenDeviceBypassDiscovery)
     EXPECT_EQ(storedPort(), -1);
 }
 
+TEST_F(PortDiscoveryTest, StoredDeviceStandsInForThePortNumberButNotForDiscovery)
+{
+    IniFile(settings).writeInteger("system", "commport", 2);
+    IniFile(settings).writeString("system", "PortDevice", "/dev/ttyUSB3");
+    listed = {usbPort("ttyUSB0", "/dev/ttyUSB0")};
+    PortSelection ports = selection(PortPlatform::Posix);
+    EXPECT_EQ(ports.deviceName(), "/dev/ttyUSB3");
+    ports.discover(); // the adapter found wins, as it does over the port number
+    EXPECT_EQ(ports.deviceName(), "/dev/ttyUSB0");
+    ports.setManual(true);
+    EXPECT_EQ(ports.deviceName(), "/dev/ttyUSB3");
+
+    // The port window stores "Com4": the device is cleared.
+    ports.setStoredPort(4, QString());
+    EXPECT_EQ(ports.deviceName(), "/dev/ttyS3");
+    ports.setStoredPort(4, "/dev/ttyACM1");
+    EXPECT_EQ(ports.deviceName(), "/dev/ttyACM1");
+
+    IniFile(settings).writeString("system", "PortDevice", "");
+    EXPECT_EQ(selection(PortPlatform::Posix).deviceName(), "/dev/ttyS1"); // empty counts as none
+
+    // A Windows COM3 found by discovery opens through its number, not the device.
+    IniFile(settings).writeString("system", "PortDevice", "COM8");
+    listed = {usbPort("COM3", "\\\\.\\COM3")};
+    PortSelection windows = selection(PortPlatform::Windows);
+    EXPECT_EQ(windows.deviceName(), "COM8");
+    windows.discover();
+    EXPECT_EQ(windows.deviceName(), "COM3");
+}
+
 TEST(PortNames, NumbersAndDeviceNames)
 {
     EXPECT_EQ(portNumberOfName("COM3"), 3);

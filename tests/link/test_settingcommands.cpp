@@ -172,4 +172,45 @@ TEST_F(SettingCommandsTest, ServiceSequenceIsWrittenRawTwelveTimesEachWithItsOwn
         EXPECT_EQ(port.openTimes[i] - port.openTimes[i - 1], 200ms);
 }
 
+TEST_F(SettingCommandsTest, HardwareOptionsWaitForTheirOwnAcknowledgement)
+{
+    const struct {
+        HardwareOption option;
+        int value;
+        const char *answer;
+        LinkOutcome outcome;
+    } cases[] = {
+        {HardwareOption::Temperature, -3, "AA", LinkOutcome::Done},
+        {HardwareOption::Temperature, -3, "FD", LinkOutcome::WrongAnswer}, // not an echo: 0xAA
+        {HardwareOption::Outline, 1, "AA", LinkOutcome::Done},
+        {HardwareOption::DriverStyle, 1, "02", LinkOutcome::Done},
+        {HardwareOption::DriverStyle, 1, "AA", LinkOutcome::WrongAnswer}, // the cross echoes 02
+        {HardwareOption::Rotation, 2, "03", LinkOutcome::Done},
+        {HardwareOption::Rotation, 2, "02", LinkOutcome::WrongAnswer},
+    };
+    for (const auto &c : cases) {
+        FakePort cross(clock);
+        SerialLink crossLink(cross, clock, ports, reporter);
+        SettingCommands crossCommands(crossLink, ports, clock, reporter);
+        cross.answerAfter(kTrailer, hex(c.answer), 30ms);
+        const QString name = hardwareOptionName(c.option) + " answered " + c.answer;
+        EXPECT_EQ(crossCommands.sendHardwareOption("LD010-0006", c.option, c.value).outcome, c.outcome)
+            << name.toStdString();
+        EXPECT_EQ(cross.written(), wrapCommand(hardwarePayload("LD010-0006", c.option, c.value)))
+            << name.toStdString();
+    }
+    EXPECT_EQ(reporter.steps.back(),
+              (RecordingReporter::Step{"rotation LD010-0006", LinkOutcome::WrongAnswer}));
+}
+
+TEST_F(SettingCommandsTest, HardwareValueOutOfRangeWritesNothingAndFails)
+{
+    const LinkResult result = commands.sendHardwareOption("LD010-0006", HardwareOption::Rotation, 3);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(port.openedDevices.isEmpty());
+    EXPECT_TRUE(port.written().isEmpty());
+    ASSERT_EQ(reporter.steps.size(), 1u);
+    EXPECT_EQ(reporter.steps[0].name, "rotation LD010-0006");
+}
+
 } // namespace

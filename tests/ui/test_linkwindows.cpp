@@ -1,7 +1,7 @@
 #include "app/settings/inifile.h"
 #include "link/linkworker.h"
 #include "link/settingcommands.h"
-#include "tests/link/fakeserial.h"
+#include "tests/link/fakelink.h"
 #include "tests/link/linktestprint.h"
 #include "ui/linkwindows.h"
 #include "ui/runflags.h"
@@ -12,8 +12,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -109,11 +113,9 @@ TEST_F(LinkWindowsTest, PortErrorWindowShowsTheTextOfTheLanguageAndItsLinkAsksFo
 
 TEST_F(LinkWindowsTest, WorkerReportsReachTheWindows)
 {
-    FakeClock *clock = new FakeClock;
-    FakePort *port = new FakePort(*clock);
-    LinkThread thread(std::make_unique<LinkWorker>(std::unique_ptr<SerialPort>(port),
-                                                   std::unique_ptr<LinkClock>(clock),
-                                                   PortSelection::fixedDevice("/dev/ttyUSB0")));
+    FakeLinkThread fake;
+    FakePort *port = &fake.port();
+    LinkThread &thread = fake.thread();
     showLinkReportsIn(thread.worker(), communication, portError);
     const auto run = [&](LinkWorker::Job job) {
         QEventLoop loop;
@@ -153,6 +155,96 @@ TEST_F(LinkWindowsTest, WorkerReportsReachTheWindows)
     port->refuseOpen = true;
     run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
     EXPECT_EQ(portError.visibleText(), driverText);
+}
+
+// Whatever way an exchange ends, the communication window can be closed
+// afterwards; while a later exchange is still queued it cannot.
+class ExchangeEndTest : public LinkWindowsTest
+{
+protected:
+    FakeLinkThread fake;
+    FakeClock *clock = &fake.clock();
+    FakePort *port = &fake.port();
+    LinkThread &thread = fake.thread();
+
+    void SetUp() override { showLinkReportsIn(thread.worker(), communication, portError); }
+
+    // Sends through the communication window and waits until the window has
+    // heard the end (this connection comes after the window's own).
+    void sendAndWait(LinkWorker::Job job)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        QObject::connect(&thread.worker(), &LinkWorker::operationFinished, &loop, &QEventLoop::quit);
+        sendWithProgress(thread.worker(), communication, "Sending", std::move(job));
+        EXPECT_EQ(communication.statusText(), "Sending...");
+        EXPECT_FALSE(okButton()->isEnabled());
+        loop.exec();
+    }
+
+    bool closes()
+    {
+        communication.show();
+        communication.close();
+        return !communication.isVisible();
+    }
+};
+
+TEST_F(ExchangeEndTest, EveryEndLetsTheWindowBeClosed)
+{
+    const auto temperature = [](SettingCommands &commands) {
+        commands.sendHardwareOption("LD010-0006", HardwareOption::Temperature, -3);
+    };
+    const struct {
+        const char *end;
+        std::function<void()> script;
+        LinkWorker::Job job;
+    } cases[] = {
+        {"acknowledged", [this] { port->answerAfter("\xFF\x28", "\xAA", 10ms, 1); }, temperature},
+        {"wrong answer", [this] { port->answerAfter("\xFF\x28", "\xFD", 10ms, 1); }, temperature},
+        {"time-out", [] {}, temperature},
+        {"port unavailable", [this] { port->refuseOpen = true; }, temperature},
+        {"port lost", [this] { port->unplugAt = clock->elapsed() + 250ms; }, temperature},
+        {"exception", [] {}, [](SettingCommands &) { throw std::runtime_error("unexpected"); }},
+    };
+    for (const auto &c : cases) {
+        port->refuseOpen = false;
+        port->unplugAt.reset();
+        c.script();
+        sendAndWait(c.job);
+        EXPECT_TRUE(flags.operationFinished) << c.end;
+        EXPECT_TRUE(okButton()->isEnabled()) << c.end;
+        EXPECT_TRUE(closes()) << c.end;
+    }
+}
+
+TEST_F(ExchangeEndTest, TheWindowStaysLockedWhileAnotherExchangeIsQueued)
+{
+    port->answerAfter("\xFF\x28", "\xAA", 10ms);
+    QSemaphore firstSeen;
+    const auto first = [](SettingCommands &commands) { commands.sendClock("LD010-0006"); };
+    const auto second = [&firstSeen](SettingCommands &commands) {
+        firstSeen.tryAcquire(1, 10000); // runs on until the window has heard of the first
+        commands.sendClock("LD010-0006");
+    };
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    int ends = 0;
+    bool lockedAfterFirst = false;
+    QObject::connect(&thread.worker(), &LinkWorker::operationFinished, &loop, [&] {
+        if (++ends == 1) {
+            lockedAfterFirst = !okButton()->isEnabled() && !closes();
+            firstSeen.release();
+        } else {
+            loop.quit();
+        }
+    });
+    sendWithProgress(thread.worker(), communication, "Sending", first);
+    sendWithProgress(thread.worker(), communication, "Sending", second);
+    loop.exec();
+    EXPECT_TRUE(lockedAfterFirst);
+    EXPECT_TRUE(okButton()->isEnabled());
+    EXPECT_TRUE(closes());
 }
 
 } // namespace

@@ -35,6 +35,12 @@ std::optional<QByteArray> frameOf(const SettingRequest &request, CliContext &con
         return configurationReadBackFrame(request.serial);
     case SettingKind::Block:
         return blockFrame(request.serial, request.blockCommand, request.blockData);
+    case SettingKind::Outline:
+    case SettingKind::Temperature:
+    case SettingKind::Driver:
+    case SettingKind::Rotation:
+        return wrapCommand(
+            hardwarePayload(request.serial, *hardwareOptionOf(request.kind), request.hardwareValue));
     }
     return std::nullopt;
 }

@@ -29,6 +29,12 @@ void perform(const SettingRequest &request, const QByteArray &scheduleText, Sett
     case SettingKind::Config:
         commands.setConfiguration(request.serial, request.values);
         return;
+    case SettingKind::Outline:
+    case SettingKind::Temperature:
+    case SettingKind::Driver:
+    case SettingKind::Rotation:
+        commands.sendHardwareOption(request.serial, *hardwareOptionOf(request.kind), request.hardwareValue);
+        return;
     case SettingKind::ConfigRead:
     case SettingKind::Block:
         return; // not offered by `send`

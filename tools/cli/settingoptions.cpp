@@ -29,6 +29,10 @@ const std::vector<KindEntry> &kinds()
         {"config", SettingKind::Config, {"values"}, {}, true},
         {"config-read", SettingKind::ConfigRead, {}, {}, false},
         {"block", SettingKind::Block, {"command"}, {"data"}, false},
+        {"outline", SettingKind::Outline, {"value"}, {}, true},
+        {"temperature", SettingKind::Temperature, {"value"}, {}, true},
+        {"driver", SettingKind::Driver, {"value"}, {}, true},
+        {"rotation", SettingKind::Rotation, {"value"}, {}, true},
     };
     return table;
 }
@@ -102,6 +106,33 @@ public:
         return true;
     }
 
+    // The window's choice, in the option's range.
+    bool readHardwareValue(HardwareOption option, int &value)
+    {
+        const HardwareValueRange range = hardwareValueRange(option);
+        bool ok = false;
+        value = this->value("value").toInt(&ok, 10);
+        if (ok && range.contains(value))
+            return true;
+        return fail(QStringLiteral("--value of %1 must be %2")
+                        .arg(hardwareOptionName(option), hardwareValueChoices(option)));
+    }
+
+    static QString hardwareValueChoices(HardwareOption option)
+    {
+        switch (option) {
+        case HardwareOption::Outline:
+            return QStringLiteral("0 or 1");
+        case HardwareOption::Temperature:
+            return QStringLiteral("-10..10");
+        case HardwareOption::DriverStyle:
+            return QStringLiteral("0 (DM13) or 1 (595)");
+        case HardwareOption::Rotation:
+            return QStringLiteral("0, 1 or 2");
+        }
+        return {};
+    }
+
     bool readAt(QDateTime &at)
     {
         at = QDateTime::fromString(value("at"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -136,6 +167,10 @@ QList<QCommandLineOption> settingOptions(SettingUse use)
         {"program", "brightness, hours: normal or special", "KIND"},
         {"level", "brightness: auto, low, normal or high", "LEVEL"},
         {"values", "config: summer time, maximum brightness, mode, month count", "A,B,C,D"},
+        {"value",
+         "outline 0|1, temperature -10..10, driver 0 (DM13)|1 (595), rotation 0|1|2 (as the port window "
+         "offers them)",
+         "V"},
     };
     if (use == SettingUse::Frame) {
         options << QCommandLineOption("at", "clock: the local time sent", "YYYY-MM-DDTHH:MM:SS")
@@ -190,6 +225,11 @@ bool readKindOptions(SettingRequest &request, Reader &reader, const QCommandLine
         return true;
     case SettingKind::Config:
         return reader.readValues(request.values);
+    case SettingKind::Outline:
+    case SettingKind::Temperature:
+    case SettingKind::Driver:
+    case SettingKind::Rotation:
+        return reader.readHardwareValue(*hardwareOptionOf(request.kind), request.hardwareValue);
     case SettingKind::Block: {
         QByteArray command;
         if (!reader.readHex("command", command))
@@ -208,6 +248,31 @@ bool readKindOptions(SettingRequest &request, Reader &reader, const QCommandLine
 }
 
 } // namespace
+
+std::optional<HardwareOption> hardwareOptionOf(SettingKind kind)
+{
+    switch (kind) {
+    case SettingKind::Outline:
+        return HardwareOption::Outline;
+    case SettingKind::Temperature:
+        return HardwareOption::Temperature;
+    case SettingKind::Driver:
+        return HardwareOption::DriverStyle;
+    case SettingKind::Rotation:
+        return HardwareOption::Rotation;
+    case SettingKind::Clock:
+    case SettingKind::Sync:
+    case SettingKind::Brightness:
+    case SettingKind::Hours:
+    case SettingKind::SwitchOff:
+    case SettingKind::SwitchOn:
+    case SettingKind::Config:
+    case SettingKind::ConfigRead:
+    case SettingKind::Block:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 bool isTenCharacterAddress(const QString &text)
 {

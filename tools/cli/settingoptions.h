@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/framecodec.h"
+#include "link/hardwareoptions.h"
 #include "link/settingcommands.h"
 #include "tools/cli/clicontext.h"
 
@@ -21,7 +22,14 @@ enum class SettingKind {
     Config,
     ConfigRead,
     Block,
+    Outline,
+    Temperature,
+    Driver,
+    Rotation,
 };
+
+// The port window's option a kind sets, if it is one of them.
+std::optional<HardwareOption> hardwareOptionOf(SettingKind kind);
 
 struct SettingRequest {
     SettingKind kind = SettingKind::Clock;
@@ -33,7 +41,8 @@ struct SettingRequest {
     ConfigurationValues values;
     BlockCommand blockCommand = BlockCommand::VersionQuery;
     QByteArray blockData;
-    QString port; // send only: the device to use, bypassing discovery
+    int hardwareValue = 0; // outline, temperature, driver, rotation: the window's choice
+    QString port;          // send only: the device to use, bypassing discovery
 };
 
 enum class SettingUse {

@@ -47,6 +47,10 @@ std::optional<QByteArray> scheduleTextFor(const SettingRequest &request, const H
     case SettingKind::Config:
     case SettingKind::ConfigRead:
     case SettingKind::Block:
+    case SettingKind::Outline:
+    case SettingKind::Temperature:
+    case SettingKind::Driver:
+    case SettingKind::Rotation:
         break;
     }
     if (error)

@@ -161,16 +161,32 @@ Handling configurationRead(const CrossState &state)
 }
 
 // The hardware options carry their value twice. Driver style and rotation
-// are answered by the value, the others by 0xAA.
-Handling hardwareOption(std::optional<int> &kept, QByteArrayView data, int value, bool echoed)
+// are answered by the value, the others by 0xAA. A value the cross has no
+// setting for is refused like a damaged frame.
+Handling hardwareOption(std::optional<int> &kept, QByteArrayView data, int value, bool echoed, bool known)
 {
     const QJsonObject fields{{"value", value}};
     if (data[0] != data[1])
         return Handling::rejected(
             QStringLiteral("the two copies differ: %1 %2").arg(hexOf(at(data, 0)), hexOf(at(data, 1))),
             fields);
+    if (!known)
+        return Handling::rejected(QStringLiteral("no setting has the value %1").arg(hexOf(at(data, 0))),
+                                  fields);
     kept = value;
     return accepted(fields, QByteArray(1, echoed ? data[1] : char(kAcknowledged)));
+}
+
+// Driver style 01 (DM13) or 02 (595); rotation codes 00, 01, 03; outline 0 or 1;
+// temperature correction -10..10 degrees in two's complement.
+bool inRange(int value, int lowest, int highest)
+{
+    return value >= lowest && value <= highest;
+}
+
+bool isRotationCode(std::uint8_t code)
+{
+    return code == 0x00 || code == 0x01 || code == 0x03;
 }
 
 } // namespace
@@ -186,7 +202,8 @@ Handling handleSettingCommand(CrossState &state, std::uint8_t code, QByteArrayVi
     case 0xA0:
         return syncGroup(state, data);
     case 0xA3:
-        return hardwareOption(state.hardware.driverStyle, data, at(data, 0) - 1, true);
+        return hardwareOption(state.hardware.driverStyle, data, at(data, 0) - 1, true,
+                              inRange(at(data, 0), 1, 2));
     case 0xA5:
         return scheduleText(state.switchOff, data, 4);
     case 0xA6:
@@ -196,7 +213,7 @@ Handling handleSettingCommand(CrossState &state, std::uint8_t code, QByteArrayVi
     case 0xA9:
         return configurationRead(state);
     case 0xAB:
-        return hardwareOption(state.hardware.rotation, data, at(data, 0), true);
+        return hardwareOption(state.hardware.rotation, data, at(data, 0), true, isRotationCode(at(data, 0)));
     case 0xDA:
         return clock(state, data);
     case 0xDB:
@@ -208,10 +225,10 @@ Handling handleSettingCommand(CrossState &state, std::uint8_t code, QByteArrayVi
     case 0xDE:
         return brightness(state.specialBrightness, data);
     case 0xE0:
-        return hardwareOption(state.hardware.outline, data, at(data, 0), false);
+        return hardwareOption(state.hardware.outline, data, at(data, 0), false, inRange(at(data, 0), 0, 1));
     case 0xE1:
         return hardwareOption(state.hardware.temperatureCorrection, data, static_cast<std::int8_t>(data[0]),
-                              false);
+                              false, inRange(static_cast<std::int8_t>(data[0]), -10, 10));
     }
     return Handling::rejected(QStringLiteral("unknown command code %1").arg(hexOf(code)));
 }

@@ -104,4 +104,50 @@ TEST(CliFrame, UnreadableSettingsAndBadOptionsAreRefused)
     }
 }
 
+TEST(CliFrame, PortWindowOptionsCarryTheirValueTwice)
+{
+    const QString address = "55 FF 55 FF 00 4C 44 30 31 30 2D 30 30 30 36 ";
+    const struct {
+        QStringList arguments;
+        QString data;
+    } cases[] = {
+        {{"outline", "--value", "1"}, "E0 01 01"},    {{"temperature", "--value", "-3"}, "E1 FD FD"},
+        {{"temperature", "--value=-10"}, "E1 F6 F6"}, {{"driver", "--value", "1"}, "A3 02 02"},
+        {{"driver", "--value", "0"}, "A3 01 01"},     {{"rotation", "--value", "2"}, "AB 03 03"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = frame(c.arguments + kSerial);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, address + c.data + " FF 28\n") << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CliFrame, PortWindowValuesOutOfRangeExitTwo)
+{
+    const struct {
+        QStringList arguments;
+        const char *err;
+    } cases[] = {
+        {{"outline", "--value", "2"}, "--value of outline must be 0 or 1"},
+        {{"temperature", "--value", "11"}, "--value of temperature must be -10..10"},
+        {{"temperature", "--value", "-11"}, "--value of temperature must be -10..10"},
+        {{"driver", "--value", "DM13"}, "--value of driver must be 0 (DM13) or 1 (595)"},
+        {{"rotation", "--value", "3"}, "--value of rotation must be 0, 1 or 2"},
+        {{"rotation"}, "rotation needs --value"},
+        {{"clock", "--value", "1", "--at", "2026-03-01T07:05:09"}, "--value does not apply to clock"},
+    };
+    for (const auto &c : cases) {
+        const CliRun frameRun = frame(c.arguments + kSerial);
+        EXPECT_EQ(frameRun.status, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(frameRun.err.toStdString(), "veltrano-cli frame: " + std::string(c.err) + "\n");
+    }
+    // send refuses the same before any port is opened.
+    QTemporaryDir home;
+    const CliRun send =
+        runCli({"send", "rotation", "--value", "3", "--port", "/dev/veltrano-none", "--serial", "LD010-0006"},
+               home.path());
+    EXPECT_EQ(send.status, 2);
+    EXPECT_EQ(send.err, "veltrano-cli send: --value of rotation must be 0, 1 or 2\n");
+}
+
 } // namespace

@@ -124,6 +124,27 @@ TEST_F(CliAgainstSim, APortTheUserMayNotOpenSaysHowToJoinTheDialoutGroup)
     EXPECT_TRUE(sim.state()["crosses"][kFirst]["clock"].isNull());
 }
 
+TEST_F(CliAgainstSim, PortWindowOptionsAreAcknowledgedAndKept)
+{
+    SimProcess sim({"--serial", kFirst});
+    ASSERT_FALSE(sim.device().isEmpty());
+    const QList<QStringList> sends = {
+        {"outline", "--value", "1"},
+        {"temperature", "--value", "-10"},
+        {"driver", "--value", "0"},
+        {"rotation", "--value", "2"},
+    };
+    for (const QStringList &send : sends) {
+        const CliRun run =
+            runCli(QStringList{"send"} + send + QStringList{"--serial", kFirst, "--port", sim.device()});
+        EXPECT_EQ(run.exitCode, 0) << send.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out, send[0] + " " + kFirst + ": ok\n");
+    }
+    EXPECT_EQ(
+        sim.state()["crosses"][kFirst]["hardware"].toObject(),
+        (QJsonObject{{"outline", 1}, {"temperatureCorrection", -10}, {"driverStyle", 0}, {"rotation", 3}}));
+}
+
 TEST_F(CliAgainstSim, AdapterPulledOutIsAFailureAndTheNextSendWorksOnceItIsBack)
 {
     SimProcess sim({"--serial", kFirst, "--unplug-after", "0", "--replug-after-ms", "100"});

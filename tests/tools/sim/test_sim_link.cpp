@@ -99,6 +99,20 @@ TEST(SimulatedCross, EverySettingCommandIsAcknowledgedAndKept)
     EXPECT_EQ(sim.stop(), 0); // SIGTERM ends it cleanly
 }
 
+TEST(SimulatedCross, PortWindowOptionsAreAcknowledgedAndKept)
+{
+    SimProcess sim({"--serial", kFirst});
+    ASSERT_FALSE(sim.device().isEmpty());
+    EditorSide editor(sim.device());
+    EXPECT_TRUE(editor.commands.sendHardwareOption(kFirst, HardwareOption::Outline, 1).ok());
+    EXPECT_TRUE(editor.commands.sendHardwareOption(kFirst, HardwareOption::Temperature, -3).ok());
+    EXPECT_TRUE(editor.commands.sendHardwareOption(kFirst, HardwareOption::DriverStyle, 1).ok());
+    EXPECT_TRUE(editor.commands.sendHardwareOption(kFirst, HardwareOption::Rotation, 2).ok());
+    EXPECT_EQ(
+        sim.state()["crosses"][kFirst]["hardware"].toObject(),
+        (QJsonObject{{"outline", 1}, {"temperatureCorrection", -3}, {"driverStyle", 1}, {"rotation", 3}}));
+}
+
 QByteArray firmwareImage()
 {
     QByteArray image(2041, '\0');

@@ -116,6 +116,10 @@ TEST_F(CrossLine, WrongFramesAreNeitherAnsweredNorKept)
         {0xDA, hex("60") + "026" + "03" + "01" + "7" + "07" + "05", "not a date and time"},
         {0xDC, QByteArray("4") + hex("FF 27"), "brightness 34 is not 0..3"},
         {0xA3, hex("01 02"), "the two copies differ: 01 02"},
+        {0xA3, hex("03 03"), "no setting has the value 03"},
+        {0xAB, hex("02 02"), "no setting has the value 02"}, // the third turn is code 03
+        {0xE0, hex("02 02"), "no setting has the value 02"},
+        {0xE1, hex("F5 F5"), "no setting has the value F5"}, // -11 degrees
     };
     for (const auto &c : cases) {
         const FrameReport report = sendOne(command(kSerial, c.code, c.data));
@@ -126,6 +130,7 @@ TEST_F(CrossLine, WrongFramesAreNeitherAnsweredNorKept)
     EXPECT_TRUE(state()["syncGroup"].isNull());
     EXPECT_TRUE(state()["switchOff"].isNull());
     EXPECT_TRUE(state()["clock"].isNull());
+    EXPECT_TRUE(state()["hardware"]["rotation"].isNull());
 }
 
 TEST_F(CrossLine, OnlyThePlayedCrossesAnswerUnlessEveryAddressIsPlayed)
