@@ -35,6 +35,11 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("upgrade"),
          QStringLiteral("check|inspect|load: firmware versions, and upgrade packages onto crosses"),
          runUpgrade},
+        {QStringLiteral("play"),
+         QStringLiteral("play an item or an animation on a simulated clock and print the cross or its course"),
+         runPlay},
+        {QStringLiteral("animations"),
+         QStringLiteral("list the animation catalogue for the chosen crosses"), runAnimations},
     };
     return commands;
 }

@@ -35,3 +35,5 @@ int runBrightness(CliContext &context, const QStringList &arguments);
 int runRenderText(CliContext &context, const QStringList &arguments);
 int runRenderTextCommand(CliContext &context, const QStringList &arguments);
 int runUpgrade(CliContext &context, const QStringList &arguments);
+int runPlay(CliContext &context, const QStringList &arguments);
+int runAnimations(CliContext &context, const QStringList &arguments);
