@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include <QtGlobal>
 
@@ -35,4 +36,17 @@ public:
 private:
     QDateTime m_start;
     qint64 m_elapsedMs = 0;
+};
+
+// The system's clock: a monotonic tick count and the local time.
+class SystemPreviewClock final : public PreviewClock
+{
+public:
+    SystemPreviewClock() { m_ticks.start(); }
+
+    qint64 nowMs() const override { return m_ticks.elapsed(); }
+    QDateTime localNow() const override { return QDateTime::currentDateTime(); }
+
+private:
+    QElapsedTimer m_ticks;
 };
