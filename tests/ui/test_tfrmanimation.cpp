@@ -106,6 +106,9 @@ TEST_F(AnimationChooser, ListsTheCatalogueWithTheProgramsAnimationsTicked)
     EXPECT_EQ(child<QSlider>("tbSpeed")->value(), 4);
     EXPECT_EQ(child<QSlider>("tbStop")->value(), 5);
     EXPECT_TRUE(child<QRadioButton>("rbStaticNo")->isChecked());
+    window.show();
+    window.previewBox()->movie()->jumpToFrame(3);
+    windowtesting::saveScreenshot(window, QStringLiteral("chooser-playing"));
 
     // The program's own animation shows its values; its picture is missing.
     list()->setCurrentRow(2);
