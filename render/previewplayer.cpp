@@ -138,6 +138,22 @@ void PreviewPlayer::playScrollingText(TMyArray source, int width, int style, int
     startScrollingText(style, intervalMs);
 }
 
+void PreviewPlayer::playTextPreview(const TextPreviewStart &start)
+{
+    switch (start.motion) {
+    case TextPreviewMotion::Static:
+        playStillText(start.source, 1, start.stayCode, start.speedCode);
+        return;
+    case TextPreviewMotion::Blink:
+        playStillText(start.source, 2, start.stayCode, start.speedCode);
+        return;
+    case TextPreviewMotion::SlideLeft:
+    case TextPreviewMotion::SlideRight:
+        playScrollingText(start.source, start.sourceWidth, start.style, start.textTimerIntervalMs);
+        return;
+    }
+}
+
 void PreviewPlayer::startAnimationHold(int stayCode, int intervalMs)
 {
     stopPreviewTimers();

@@ -5,6 +5,7 @@
 #include "render/painters.h"
 #include "render/previewclock.h"
 #include "render/previewstate.h"
+#include "render/textpreview.h"
 
 #include <QString>
 
@@ -73,6 +74,9 @@ public:
     // columns wide, sliding left (style 0) or right (style 1) on the text
     // timer at `intervalMs` (speed code x 19 ms).
     void playScrollingText(TMyArray source, int width, int style, int intervalMs);
+    // One preview start of the text renderer's outcome, by its motion: the
+    // still picture (standing or blinking) or the slide.
+    void playTextPreview(const TextPreviewStart &start);
 
     // The hold of an animation: the hold timer adds its interval at each
     // tick; once the stay code's limit (code x 2000 ms) is reached the count

@@ -322,6 +322,43 @@ TEST_F(Player, StillTextBlinksOrStands)
     EXPECT_EQ(rendertest::shownColumn(state, 10), -1);
 }
 
+// The text renderer's preview starts, made by hand: each motion runs on its
+// timer with the start's values.
+TEST_F(Player, TextPreviewStartsRunByTheirMotion)
+{
+    struct Case {
+        TextPreviewMotion motion;
+        PreviewTimer timer;
+        int intervalMs;
+        int shownAtColumn5; // source column shown at band column 5 right after the start
+    };
+    const Case cases[] = {
+        {TextPreviewMotion::Static, PreviewTimer::TimeDraw, 5 * 19, 5},
+        {TextPreviewMotion::Blink, PreviewTimer::TimeDraw, 5 * 19, -1},
+        {TextPreviewMotion::SlideLeft, PreviewTimer::ShowText, 38, -1},
+        {TextPreviewMotion::SlideRight, PreviewTimer::ShowText, 38, -1},
+    };
+    for (const Case &c : cases) {
+        TextPreviewStart start;
+        start.motion = c.motion;
+        const bool slide = c.timer == PreviewTimer::ShowText;
+        start.source = rendertest::numberedSource(slide ? 96 : 48);
+        start.sourceWidth = slide ? 96 : 48;
+        start.style = c.motion == TextPreviewMotion::SlideRight ? 1 : 0;
+        start.stayCode = 3;
+        start.speedCode = 5;
+        start.textTimerIntervalMs = 38;
+        player().playTextPreview(start);
+        EXPECT_EQ(player().enabledTimer(), c.timer);
+        EXPECT_EQ(player().intervalMs(c.timer), c.intervalMs);
+        EXPECT_EQ(rendertest::shownColumn(state, 5), c.shownAtColumn5);
+        EXPECT_EQ(state.sourceWidth, start.sourceWidth);
+        if (slide) {
+            EXPECT_EQ(state.ledStruct.style, start.style);
+        }
+    }
+}
+
 // What the band's picture box was last asked to do.
 class RecordingBox final : public AnimationBox
 {
