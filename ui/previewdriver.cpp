@@ -64,17 +64,10 @@ void PreviewDriver::stop()
     showCross();
 }
 
-void PreviewDriver::playStillText(TMyArray source, int entryEffect, int stayCode, int speedCode)
+void PreviewDriver::playTextPreview(const TextPreviewStart &start)
 {
     m_box->stopAnimation();
-    m_preview.player().playStillText(std::move(source), entryEffect, stayCode, speedCode);
-    showCross();
-}
-
-void PreviewDriver::playScrollingText(TMyArray source, int width, int style, int intervalMs)
-{
-    m_box->stopAnimation();
-    m_preview.player().playScrollingText(std::move(source), width, style, intervalMs);
+    m_preview.player().playTextPreview(start);
     showCross();
 }
 

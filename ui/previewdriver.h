@@ -37,9 +37,9 @@ public:
     // Stops every timer and the animation; the cross is cleared.
     void stop();
 
-    // The text renderer's hand-over for a text item's LD0 picture.
-    void playStillText(TMyArray source, int entryEffect, int stayCode, int speedCode);
-    void playScrollingText(TMyArray source, int width, int style, int intervalMs);
+    // One preview start of the text renderer's outcome (a text item's LD0
+    // picture standing, blinking or sliding); the starts are run in order.
+    void playTextPreview(const TextPreviewStart &start);
     // The renderer text items of the program are played with.
     void setTextRenderer(TextItemRenderer renderer);
 

@@ -121,4 +121,22 @@ TEST_F(MainWindowPreview, AnimationsFromTheChooserPlayInTheBandsPictureBox)
     EXPECT_EQ(box->movie(), nullptr);
 }
 
+// What the text renderer hands over runs on the window's text timer.
+TEST_F(MainWindowPreview, ATextPreviewStartSlidesOnTheTextTimer)
+{
+    TextPreviewStart start;
+    start.motion = TextPreviewMotion::SlideLeft;
+    start.source = TMyArray(16, std::vector<std::uint8_t>(96, 1));
+    start.sourceWidth = 96;
+    start.textTimerIntervalMs = 57;
+    window->previewDriver().playTextPreview(start);
+    EXPECT_EQ(activeTimers(), QStringList{"tmrShowText"});
+    EXPECT_EQ(timer("tmrShowText")->interval(), 57);
+    EXPECT_FALSE(bandLit(45, 0));
+    fire("tmrShowText", 1);
+    EXPECT_TRUE(bandLit(44, 0));
+    EXPECT_TRUE(bandLit(45, 15));
+    EXPECT_FALSE(bandLit(43, 0));
+}
+
 } // namespace
