@@ -1,6 +1,7 @@
 #include "app/ttpform.h"
 #include "ui_ttpform.h"
 
+#include "app/animationcatalogueloader.h"
 #include "app/bitmapcleanup.h"
 #include "app/faqdocument.h"
 #include "app/programfileactions.h"
@@ -13,9 +14,12 @@
 #include "program/bmppicture.h"
 #include "program/placeholderpicture.h"
 #include "render/painters.h"
+#include "render/previewclock.h"
 #include "ui/linkwindows.h"
+#include "ui/previewdriver.h"
 #include "ui/tformerror.h"
 #include "ui/tfrmabout.h"
+#include "ui/tfrmanimation.h"
 #include "ui/tfrmbright.h"
 #include "ui/tfrmnewbright.h"
 #include "ui/tfrmnonstopmsg.h"
@@ -73,10 +77,12 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     , m_startArgument(std::move(startArgument))
     , m_programs(m_home.root(), &writeTextPlaceholder)
     , m_preview(std::make_unique<PreviewState>())
+    , m_previewClock(std::make_unique<SystemPreviewClock>())
     , m_crossPort(std::move(crossPort))
     , m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     m_ui->setupUi(this);
+    createPreview();
     createScheduleWindows();
     createLinkWindows();
     startLink();
@@ -157,6 +163,7 @@ void Ttpform::onFirstShow()
     readStartValues();
     setWindowTitle(m_startValues.caption);
     applyStartValuesToPrograms();
+    reloadAnimationCatalogue();
 
     // The stored opening hours and their text are ready before any send.
     m_timeForm->loadEditor();
@@ -199,8 +206,35 @@ void Ttpform::applyStartValuesToPrograms()
 
 void Ttpform::showEmptyCross()
 {
-    clearCross(*m_preview);
-    m_ui->crossHost->showCells(m_preview->canvas);
+    m_previewDriver->stop();
+}
+
+void Ttpform::createPreview()
+{
+    m_previewDriver = new PreviewDriver(*m_ui->crossHost, *m_preview, m_home, *m_previewClock, this);
+    m_previewDriver->setCatalogue(&m_catalogue);
+    m_animationChooser = new TfrmAnimation(m_home, this);
+    // The chooser's new animations play at once, the last one selected.
+    connect(m_animationChooser, &TfrmAnimation::animationsAppended, this, &Ttpform::previewItem);
+}
+
+void Ttpform::previewItem(Program program, int index)
+{
+    m_previewDriver->previewItem(m_programs, program, index);
+}
+
+void Ttpform::reloadAnimationCatalogue()
+{
+    m_catalogue =
+        loadAnimationCatalogue(m_home, catalogueChoiceFor(m_crossChoice.crossClass, m_crossChoice.fpCross),
+                               settingsLanguage(m_home));
+}
+
+void Ttpform::openAnimationChooser()
+{
+    m_animationChooser->prepare(m_programs, m_catalogue, settingsLanguage(m_home));
+    m_animationChooser->move(geometry().center() - m_animationChooser->rect().center());
+    m_animationChooser->exec();
 }
 
 void Ttpform::closeEvent(QCloseEvent *event)

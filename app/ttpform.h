@@ -7,6 +7,7 @@
 #include "link/crossselection.h"
 #include "link/senddatabase.h"
 #include "program/programmodel.h"
+#include "render/animationcatalogue.h"
 #include "ui/runflags.h"
 
 #include <QMainWindow>
@@ -20,9 +21,12 @@ class Ttpform;
 class LinkThread;
 class LinkWorker;
 class ProgramFileActions;
+class PreviewClock;
+class PreviewDriver;
 class QTimer;
 class QUrl;
 struct PreviewState;
+class TfrmAnimation;
 class Tformerror;
 class TfrmAbout;
 class TfrmPort;
@@ -106,6 +110,20 @@ public:
     // Saving and opening the program being edited as a program file.
     ProgramFileActions *programFiles() const { return m_programFiles; }
 
+    // The preview on the drawn cross. previewItem plays item `index` of
+    // `program` as a click on it in its list does.
+    PreviewDriver &previewDriver() { return *m_previewDriver; }
+    void previewItem(Program program, int index);
+
+    // The animations offered for the chosen crosses, read again whenever the
+    // crosses' family or the language changes.
+    const AnimationCatalogue &animationCatalogue() const { return m_catalogue; }
+    void reloadAnimationCatalogue();
+    // The animation chooser, shown modally for the program being edited (a
+    // left press on the animation kind button).
+    TfrmAnimation *animationChooser() const { return m_animationChooser; }
+    void openAnimationChooser();
+
     // The serial link and the windows that show what it reports.
     LinkWorker &linkWorker();
     const CrossPort &crossPort() const { return m_crossPort; }
@@ -153,6 +171,7 @@ private:
     void createUpgradeWindow();
     void openUpgrade();
     void endForTheUpgrader();
+    void createPreview();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -165,6 +184,10 @@ private:
     CrossChoice m_crossChoice;
     QTimer *m_startTimer = nullptr;
     std::unique_ptr<PreviewState> m_preview;
+    std::unique_ptr<PreviewClock> m_previewClock;
+    PreviewDriver *m_previewDriver = nullptr;
+    AnimationCatalogue m_catalogue;
+    TfrmAnimation *m_animationChooser = nullptr;
     bool m_firstShown = false;
 
     RunFlags m_runFlags;

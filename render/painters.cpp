@@ -1,5 +1,7 @@
 #include "render/painters.h"
 
+#include <algorithm>
+
 using namespace ledmatrix;
 
 const std::array<std::uint16_t, 16> CrossArmPattern = {
@@ -69,6 +71,20 @@ bool paintCentred(PreviewState &state, int width, const DrivingTimer &timer, Cel
                 return false;
             const bool cellLit = inside && sourceAt(state.sourceBitmap, row, column - offset) != 0;
             paintBandCell(state, column, row, drawnColour(cellLit, state.invertDisplay, lit));
+        }
+    }
+    return true;
+}
+
+bool paintCentredUnlit(PreviewState &state, int width, const DrivingTimer &timer)
+{
+    const int offset = std::max((BandColumns - width) / 2, 0);
+    const CellColour unlit = drawnColour(false, state.invertDisplay);
+    for (int column = offset; column <= BandColumns - 1 - offset; ++column) {
+        for (int row = 0; row < BandRows; ++row) {
+            if (timerStopped(state, timer))
+                return false;
+            paintBandCell(state, column, row, unlit);
         }
     }
     return true;

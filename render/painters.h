@@ -34,6 +34,10 @@ void paintArms(PreviewState &state, bool option);
 bool paintCentred(PreviewState &state, int width, const DrivingTimer &timer = {},
                   ledmatrix::CellColour lit = ledmatrix::LitColour);
 
+// Paints the columns a centred content `width` columns wide covers in the
+// unlit colour (green when inverted): the dark half of a blink.
+bool paintCentredUnlit(PreviewState &state, int width, const DrivingTimer &timer = {});
+
 // Paints the band from source columns 0..47 without centring.
 bool paintSource(PreviewState &state, const DrivingTimer &timer = {});
 

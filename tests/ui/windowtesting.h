@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -61,6 +62,18 @@ inline bool chooseFromMenu(QWidget *window, const QString &field, const QString 
         }
     }
     return false;
+}
+
+// When VELTRANO_SCREENSHOTS names a folder, saves the window's picture there as
+// NAME.png to be looked at (run the test under a real X server, for example
+// xvfb-run with QT_QPA_PLATFORM=xcb); otherwise does nothing.
+inline void saveScreenshot(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace windowtesting

@@ -38,6 +38,11 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("home"), QStringLiteral("print the home folder in use"), runHome},
         {QStringLiteral("program"),
          QStringLiteral("show, copy or write a demo of program files (program ACTION --help)"), runProgram},
+        {QStringLiteral("play"),
+         QStringLiteral("play an item or an animation on a simulated clock and print the cross or its course"),
+         runPlay},
+        {QStringLiteral("animations"),
+         QStringLiteral("list the animation catalogue for the chosen crosses"), runAnimations},
     };
     return commands;
 }

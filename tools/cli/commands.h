@@ -39,3 +39,5 @@ int runHome(CliContext &context, const QStringList &arguments);
 // program hands over to the same module, which runs runProgramCommand.
 int runProgram(CliContext &context, const QStringList &arguments);
 int runProgramCommand(CliContext &context, const QStringList &arguments);
+int runPlay(CliContext &context, const QStringList &arguments);
+int runAnimations(CliContext &context, const QStringList &arguments);

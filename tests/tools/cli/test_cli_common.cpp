@@ -10,7 +10,8 @@ TEST(CliCommon, EveryCommandPrintsItsHelp)
 {
     const QStringList commands = {"text-command", "model",       "frame",      "send",  "version",
                                   "ports",        "face",        "transition", "hours", "special",
-                                  "brightness",   "render-text", "upgrade",    "home",  "program"};
+                                  "brightness",   "render-text", "upgrade",    "home",  "program",
+                                  "play",         "animations"};
     const CliRun overview = runCli({"--help"});
     EXPECT_EQ(overview.status, 0);
     for (const QString &command : commands) {

@@ -1,0 +1,279 @@
+#include "app/animationcatalogueloader.h"
+#include "program/itemkinds.h"
+#include "render/itempreview.h"
+#include "tools/cli/catalogueargs.h"
+#include "tools/cli/commands.h"
+#include "tools/cli/faceargs.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int BandWidth = 48;
+
+void addPlayOptions(QCommandLineParser &parser)
+{
+    parser.addOption(
+        {QStringLiteral("item"), QStringLiteral("time, date, temperature or text"), QStringLiteral("kind")});
+    parser.addOption(
+        {QStringLiteral("effect"), QStringLiteral("entry effect code 0..18"), QStringLiteral("CODE")});
+    parser.addOption({QStringLiteral("ticks"), QStringLiteral("timer ticks to run"), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("font"), QStringLiteral("font code: 32, 48 or 64 (default 32)"),
+                      QStringLiteral("code")});
+    parser.addOption({QStringLiteral("at"), QStringLiteral("the clock, YYYY-MM-DDTHH:MM[:SS] (default: now)"),
+                      QStringLiteral("time")});
+    parser.addOption(
+        {QStringLiteral("text"), QStringLiteral("the text of a text item"), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("stay"), QStringLiteral("stay code: 1, 3, 5, 7 or 9 (default 5)"),
+                      QStringLiteral("S")});
+    parser.addOption({QStringLiteral("speed"), QStringLiteral("speed code: 1, 2, 3, 5 or 7 (default 3)"),
+                      QStringLiteral("V")});
+    parser.addOption({QStringLiteral("autoplay"), QStringLiteral("move on at the end of the item")});
+    parser.addOption({QStringLiteral("every"),
+                      QStringLiteral("print every K ticks (default: after the last)"), QStringLiteral("K")});
+    parser.addOption({QStringLiteral("animation"), QStringLiteral("an animation number instead of an item"),
+                      QStringLiteral("NUMBER")});
+    parser.addOption({QStringLiteral("static"), QStringLiteral("the animation's still variant")});
+    parser.addOption(
+        {QStringLiteral("seconds"), QStringLiteral("how long an animation plays"), QStringLiteral("X")});
+    addSerialOption(parser);
+}
+
+class PlayUsage
+{
+public:
+    PlayUsage(const QCommandLineParser &parser, CliContext &context)
+        : m_parser(parser)
+        , m_context(context)
+    {
+    }
+
+    bool failed() const { return m_failed; }
+
+    void fail(const QString &message)
+    {
+        if (!m_failed)
+            m_context.err << "veltrano-cli play: " << message << '\n';
+        m_failed = true;
+    }
+
+    // The option's whole number, checked against `allowed` (any value when
+    // empty) or, with `minimum`, at least that.
+    int number(const char *option, int fallback, std::initializer_list<int> allowed, const QString &says,
+               int minimum = 0)
+    {
+        const QString name = QString::fromLatin1(option);
+        if (!m_parser.isSet(name))
+            return fallback;
+        bool ok = false;
+        const int value = m_parser.value(name).toInt(&ok);
+        const bool listed =
+            allowed.size() == 0 || std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+        if (!ok || !listed || value < minimum)
+            fail(QStringLiteral("--%1 must be %2").arg(name, says));
+        return value;
+    }
+
+    int required(const char *option, std::initializer_list<int> allowed, const QString &says, int minimum = 0)
+    {
+        if (!m_parser.isSet(QString::fromLatin1(option)))
+            fail(QStringLiteral("--%1 is needed").arg(QString::fromLatin1(option)));
+        return number(option, 0, allowed, says, minimum);
+    }
+
+private:
+    const QCommandLineParser &m_parser;
+    CliContext &m_context;
+    bool m_failed = false;
+};
+
+std::optional<QDateTime> parseAt(const QString &text)
+{
+    for (const char *format : {"yyyy-MM-ddTHH:mm:ss", "yyyy-MM-ddTHH:mm"}) {
+        const QDateTime at = QDateTime::fromString(text, QString::fromLatin1(format));
+        if (at.isValid())
+            return at;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint8_t> kindCodeNamed(const QString &name)
+{
+    if (name == QLatin1String("time"))
+        return kindcode::Time;
+    if (name == QLatin1String("date"))
+        return kindcode::Date;
+    if (name == QLatin1String("temperature"))
+        return kindcode::Temperature;
+    if (name == QLatin1String("text"))
+        return kindcode::Text;
+    return std::nullopt;
+}
+
+// A text item's picture until the text renderer is wired here: the text in
+// the faces' 8 x 16 font, as wide as the renderer makes it (whole units of
+// 48 columns, one more than the text needs).
+void playTextItem(const ProgramItem &item, PreviewPlayer &player)
+{
+    TMyArray source = rasteriseFace(item.datastring, FaceFont::Font8x16);
+    const int textWidth = static_cast<int>(source.front().size());
+    const int width = textWidth / BandWidth * BandWidth + BandWidth;
+    for (std::vector<std::uint8_t> &row : source)
+        row.resize(static_cast<std::size_t>(width), 0);
+    if (item.inmodeint == 3 || item.inmodeint == 4)
+        player.playScrollingText(std::move(source), width, item.inmodeint == 3 ? 0 : 1,
+                                 scrollIntervalMs(item.inspeed));
+    else
+        player.playStillText(std::move(source), item.inmodeint, item.stoptime, item.inspeed);
+}
+
+// One committed item in a program of its own.
+ProgramStore singleItemList(const ProgramItem &values)
+{
+    ProgramStore list(Program::Normal);
+    list.appendPending(QStringLiteral("1"));
+    list.itemAt(0) = values;
+    list.commitPending();
+    return list;
+}
+
+void printCross(CliContext &context, int tick, const ItemPreview &preview, const PreviewState &state)
+{
+    context.out << "tick " << tick << " phase " << preview.player().phase() << " step "
+                << preview.player().stepIndex() << " next " << preview.nextItemCount() << '\n';
+    for (const QString &line : crossGridLines(state.canvas))
+        context.out << line << '\n';
+}
+
+int playItem(CliContext &context, const QCommandLineParser &parser)
+{
+    PlayUsage usage(parser, context);
+    const std::optional<std::uint8_t> kind = kindCodeNamed(parser.value(QStringLiteral("item")));
+    if (!kind)
+        usage.fail(QStringLiteral("--item must be time, date, temperature or text"));
+    ProgramItem item;
+    item.nameint = kind.value_or(0);
+    const int effect = usage.required("effect", {}, QStringLiteral("a code 0..18"));
+    if (effect > 18 || effect < 0)
+        usage.fail(QStringLiteral("--effect must be a code 0..18"));
+    item.inmodeint = static_cast<std::uint8_t>(effect);
+    const int ticks = usage.required("ticks", {}, QStringLiteral("a number of ticks"));
+    item.showlab_1 =
+        static_cast<std::uint8_t>(usage.number("font", 32, {32, 48, 64}, QStringLiteral("32, 48 or 64")));
+    item.stoptime = static_cast<std::uint8_t>(
+        usage.number("stay", 5, {1, 3, 5, 7, 9}, QStringLiteral("1, 3, 5, 7 or 9")));
+    item.inspeed = static_cast<std::uint8_t>(
+        usage.number("speed", 3, {1, 2, 3, 5, 7}, QStringLiteral("1, 2, 3, 5 or 7")));
+    const int every = usage.number("every", ticks, {}, QStringLiteral("a number of ticks from 1"), 1);
+    item.datastring = parser.value(QStringLiteral("text"));
+    item.Check_BB =
+        item.nameint == kindcode::Date && item.inmodeint == 1 ? 1 : 0; // a still date is the short one
+    std::optional<QDateTime> at = QDateTime::currentDateTime();
+    if (parser.isSet(QStringLiteral("at")) && !(at = parseAt(parser.value(QStringLiteral("at")))))
+        usage.fail(QStringLiteral("--at must be YYYY-MM-DDTHH:MM[:SS]"));
+    if (usage.failed())
+        return CliUsage;
+
+    PreviewState state;
+    ManualPreviewClock clock(*at);
+    ItemPreview preview(state, clock);
+    preview.setTextRenderer(&playTextItem);
+    preview.player().autoplay = parser.isSet(QStringLiteral("autoplay"));
+    const ProgramStore list = singleItemList(item);
+    preview.play(list, 0);
+    for (int tick = 1; tick <= ticks; ++tick) {
+        stepEnabledTimer(preview.player(), clock);
+        if (every > 0 && tick % every == 0)
+            printCross(context, tick, preview, state);
+    }
+    return CliOk;
+}
+
+// Notes what the band's picture box is asked to play.
+class NotedBox final : public AnimationBox
+{
+public:
+    void playAnimation(const QString &file, int speedPercent) override
+    {
+        this->file = file;
+        percent = speedPercent;
+    }
+    void stopAnimation() override {}
+
+    QString file;
+    int percent = 0;
+};
+
+int playAnimation(CliContext &context, const QCommandLineParser &parser)
+{
+    PlayUsage usage(parser, context);
+    const int number = usage.required("animation", {}, QStringLiteral("an animation number"), 1);
+    const int stay = usage.required("stay", {1, 3, 5, 7, 9}, QStringLiteral("1, 3, 5, 7 or 9"));
+    const int speed = usage.required("speed", {1, 2, 3, 5, 7}, QStringLiteral("1, 2, 3, 5 or 7"));
+    if (!parser.isSet(QStringLiteral("seconds")))
+        usage.fail(QStringLiteral("--seconds is needed"));
+    bool secondsOk = false;
+    const double seconds = parser.value(QStringLiteral("seconds")).toDouble(&secondsOk);
+    if (!secondsOk || !std::isfinite(seconds) || seconds < 0 || seconds > 1e6)
+        usage.fail(QStringLiteral("--seconds must be a number of seconds"));
+    if (usage.failed())
+        return CliUsage;
+
+    const AnimationCatalogue catalogue = loadAnimationCatalogue(
+        context.home, catalogueChoiceOfSerials(parser.values(QStringLiteral("serial"))),
+        settingsLanguage(context.home));
+    const AnimationEntry *entry = catalogue.forNumber(number);
+    if (!entry) {
+        context.err << "veltrano-cli play: animation " << number << " is not offered for these crosses\n";
+        return CliFailed;
+    }
+    ProgramItem item;
+    item.nameint = static_cast<std::uint8_t>(entry->position);
+    item.Check_BB = parser.isSet(QStringLiteral("static")) ? 1 : 0;
+    item.stoptime = static_cast<std::uint8_t>(stay);
+    item.inspeed = static_cast<std::uint8_t>(speed);
+
+    PreviewState state;
+    ManualPreviewClock clock;
+    ItemPreview preview(state, clock);
+    NotedBox box;
+    preview.setCatalogue(&catalogue);
+    preview.setAnimationBox(&box);
+    const ProgramStore list = singleItemList(item);
+    preview.play(list, 0);
+    context.out << "file " << box.file << '\n' << "speed " << box.percent << '\n';
+    const auto end = static_cast<qint64>(std::llround(seconds * 1000));
+    while (clock.nowMs() + preview.player().intervalMs(PreviewTimer::PreView) <= end) {
+        const int before = preview.nextItemCount();
+        stepEnabledTimer(preview.player(), clock);
+        if (preview.nextItemCount() > before)
+            context.out << "next " << clock.nowMs() << '\n';
+    }
+    return CliOk;
+}
+
+} // namespace
+
+int runPlay(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Play an item on a cleared cross on a simulated clock that moves by the running timer's interval at "
+        "each "
+        "tick, and print the cross (--item), or play an animation and print its file, its speed and when the "
+        "program moves on (--animation)."));
+    addPlayOptions(parser);
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("play"), arguments, context))
+        return *status;
+    const bool item = parser.isSet(QStringLiteral("item"));
+    const bool animation = parser.isSet(QStringLiteral("animation"));
+    if (item == animation || !parser.positionalArguments().isEmpty()) {
+        context.err << "veltrano-cli play: give either --item or --animation\n";
+        return CliUsage;
+    }
+    return item ? playItem(context, parser) : playAnimation(context, parser);
+}
