@@ -1,0 +1,39 @@
+#pragma once
+
+#include "link/senddatabase.h"
+#include "program/programitem.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the send history keeps of one send, gathered by the send before its
+// first frame goes out.
+struct SendHistoryEntry {
+    PendingSendKind kind = PendingSendKind::Program;
+    // The program of a full send; the clock, brightness and hours sends are
+    // the normal program's.
+    Program program = Program::Normal;
+    QDateTime sentAt;          // the local time of the send
+    QStringList crosses;       // serial numbers, in selection order
+    bool synchronised = false; // the crosses were asked to synchronise
+    int brightAutomatic = 1;   // the brightness choice of the program's kind, as stored
+    int brightLevel = 1;
+    QString hoursText;        // the opening hours as stored (128 characters)
+    QString specialHoursText; // the special periods as stored (87 characters)
+};
+
+// Records sends. A send calls record() before it writes anything to the port;
+// an error ends the send there, with the message shown to the user, so that
+// nothing reaches a cross without being in the history.
+class SendHistoryRecorder
+{
+public:
+    virtual ~SendHistoryRecorder() = default;
+
+    // nullopt when the send is recorded (with its copy of the program for a
+    // full send); else the reason it could not be.
+    virtual std::optional<QString> record(const SendHistoryEntry &entry) = 0;
+};
