@@ -1,9 +1,12 @@
 #include "app/crossport.h"
 
-PortSelection portSelectionFor(const CrossPort &port, const HomeFolder &home)
+PortSelection portSelectionFor(const CrossPort &port, const HomeFolder &home,
+                               std::optional<int> storedPortNumber)
 {
     if (!port.device.isEmpty() || port.simulated)
         return PortSelection::fixedDevice(port.device);
+    if (storedPortNumber)
+        return PortSelection(home.settingsFile(), *storedPortNumber, hostPortPlatform());
     return PortSelection(home.settingsFile(), hostPortPlatform());
 }
 

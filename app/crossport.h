@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The serial port the editor's link uses, as the command line chose it: the
 // stored port number with discovery (no device named), or one device. A
 // device can be a virtual cross; then the main window says so, so that
@@ -14,7 +16,9 @@ struct CrossPort {
     bool simulated = false;
 };
 
-PortSelection portSelectionFor(const CrossPort &port, const HomeFolder &home);
+// `storedPortNumber`: the `commport` value when the caller has read it already.
+PortSelection portSelectionFor(const CrossPort &port, const HomeFolder &home,
+                               std::optional<int> storedPortNumber = std::nullopt);
 
 // What the status bar shows about the port; empty for the usual choice.
 QString crossPortNotice(const CrossPort &port);

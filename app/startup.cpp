@@ -4,8 +4,6 @@
 #include "app/instanceslot.h"
 #include "app/pumpwait.h"
 #include "app/settings/homefolder.h"
-#include "app/settings/inifile.h"
-#include "app/settings/vividivu.h"
 #include "app/tfrmstart.h"
 #include "app/ttpform.h"
 
@@ -15,12 +13,10 @@
 
 namespace {
 
-void showSplash(const HomeFolder &home)
+void showSplash(const QString &caption)
 {
     TfrmStart splash;
-    splash.setCaption(IniFile(home.settingsFile())
-                          .readString(vividivu::system::section(), vividivu::system::caption(),
-                                      vividivu::system::defaultCaption()));
+    splash.setCaption(caption);
     splash.centreOnScreen();
     splash.show();
     splash.repaint();
@@ -75,7 +71,7 @@ int runEditor(int argc, char **argv)
     QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
     if (!commandLine.noSplash)
-        showSplash(home);
+        showSplash(mainWindow.splashCaption());
 
     mainWindow.show();
     const int status = app.exec();

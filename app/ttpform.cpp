@@ -72,13 +72,13 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     , m_crossPort(std::move(crossPort))
 {
     m_ui->setupUi(this);
+    prepareSettingsAtCreation();
     createScheduleWindows();
     createLinkWindows();
     startLink();
     createUpgradeWindow();
     initActionsConnections();
     showCrossPortNotice();
-    prepareSettingsAtCreation();
     resetEditingStartValues();
 
     // The start command fires once, 4.5 s after creation.
@@ -106,18 +106,26 @@ void Ttpform::initActionsConnections()
         pending->setEnabled(false);
 }
 
+// One look at the file for everything creation needs: a large settings file
+// must not be read once per key. It is rewritten only when `font` and
+// `Aministrator` do not hold 1 yet.
 void Ttpform::prepareSettingsAtCreation()
 {
     namespace sys = vividivu::system;
-    const IniFile settings(m_home.settingsFile());
+    const IniFile file(m_home.settingsFile());
+    const IniValues settings = file.snapshot();
     m_commPort = settings.readInteger(sys::section(), sys::commport(), sys::DefaultCommport);
-    settings.readInteger(sys::section(), sys::font(), sys::DefaultFont);
+    m_splashCaption = settings.readString(sys::section(), sys::caption(), sys::defaultCaption());
+    const bool marked = settings.readInteger(sys::section(), sys::font(), sys::DefaultFont) == 1 &&
+                        settings.readInteger(sys::section(), sys::administrator(), 0) == 1;
 
     // The display font is registered for the application at every start
     // rather than installed into the system; a missing file is no error.
     QFontDatabase::addApplicationFont(m_home.file(QStringLiteral("aa.ttf")));
 
-    IniFile::Edit edit(settings);
+    if (marked)
+        return;
+    IniFile::Edit edit(file);
     edit.setInteger(sys::section(), sys::font(), 1);
     edit.setInteger(sys::section(), sys::administrator(), 1);
     edit.commit();
@@ -147,19 +155,20 @@ void Ttpform::onFirstShow()
     m_ui->lblArrival->setText(QStringLiteral("Arrivee"));
     m_ui->lblDeparture->setText(QStringLiteral("Depart"));
 
-    readStartValues();
+    // One look at the file for the start values and the opening hours.
+    const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
+    readStartValues(settings);
     setWindowTitle(m_startValues.caption);
     applyStartValuesToPrograms();
 
     // The stored opening hours and their text are ready before any send.
-    m_timeForm->loadEditor();
+    m_timeForm->loadEditor(settings);
     showEmptyCross();
 }
 
-void Ttpform::readStartValues()
+void Ttpform::readStartValues(const IniValues &settings)
 {
     namespace sys = vividivu::system;
-    const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
     m_startValues.aniTotal = settings.readInteger(sys::section(), sys::aniTotal(), sys::DefaultAniTotal);
     m_startValues.speAniTotal =
         settings.readInteger(sys::section(), sys::speAniTotal(), sys::DefaultSpeAniTotal);
@@ -288,7 +297,7 @@ void Ttpform::startLink()
 {
     m_link = std::make_unique<LinkThread>(
         std::make_unique<LinkWorker>(std::make_unique<QtSerialPort>(), std::make_unique<SystemClock>(),
-                                     portSelectionFor(m_crossPort, m_home)));
+                                     portSelectionFor(m_crossPort, m_home, m_commPort)));
     showLinkReportsIn(m_link->worker(), *m_communication, *m_portError);
 }
 

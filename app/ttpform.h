@@ -18,6 +18,7 @@ class Ttpform;
 }
 class LinkThread;
 class LinkWorker;
+class IniValues;
 class QTimer;
 struct PreviewState;
 class Tformerror;
@@ -73,6 +74,8 @@ public:
     const QString &startArgument() const { return m_startArgument; }
     const StartValues &startValues() const { return m_startValues; }
     int commPort() const { return m_commPort; }
+    // The product caption as creation read it, for the splash shown next.
+    const QString &splashCaption() const { return m_splashCaption; }
 
     // The two programs being edited, the send in progress and the cross choice.
     ProgramModel &programs() { return m_programs; }
@@ -120,7 +123,7 @@ private:
     void initActionsConnections();
     void prepareSettingsAtCreation();
     void onFirstShow();
-    void readStartValues();
+    void readStartValues(const IniValues &settings);
     void resetEditingStartValues();
     void rebuildDateWindowTexts();
     void applyStartValuesToPrograms();
@@ -141,6 +144,7 @@ private:
     HomeFolder m_home;
     QString m_startArgument;
     int m_commPort = 1;
+    QString m_splashCaption;
     StartValues m_startValues;
     HandOffRequest m_handOff;
     ProgramModel m_programs;

@@ -83,12 +83,21 @@ QString deviceNameOfNumber(int portNumber, PortPlatform platform)
 }
 
 PortSelection::PortSelection(QString settingsPath, PortPlatform platform, PortLister lister)
+    : PortSelection(settingsPath,
+                    IniFile(settingsPath)
+                        .readInteger(vividivu::system::section(), vividivu::system::commport(),
+                                     vividivu::system::DefaultCommport),
+                    platform, std::move(lister))
+{
+}
+
+PortSelection::PortSelection(QString settingsPath, int storedPortNumber, PortPlatform platform,
+                             PortLister lister)
     : m_settingsPath(std::move(settingsPath))
     , m_platform(platform)
     , m_lister(std::move(lister))
+    , m_portNumber(storedPortNumber)
 {
-    namespace sys = vividivu::system;
-    m_portNumber = IniFile(m_settingsPath).readInteger(sys::section(), sys::commport(), sys::DefaultCommport);
 }
 
 PortSelection PortSelection::fixedDevice(QString deviceName)

@@ -53,6 +53,10 @@ public:
     // Reads the stored port number (`commport`) from the settings file, where
     // discovery also writes the number of the port it finds.
     PortSelection(QString settingsPath, PortPlatform platform, PortLister lister = availablePorts);
+    // The same with the stored number already read (from a snapshot of the
+    // settings taken for several keys at once).
+    PortSelection(QString settingsPath, int storedPortNumber, PortPlatform platform,
+                  PortLister lister = availablePorts);
 
     // A device named by the user: discovery never runs and the stored number
     // is not used.

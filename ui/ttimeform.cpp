@@ -98,7 +98,12 @@ void TtimeForm::connectField(ChoiceField *field, bool hourMenu, std::function<vo
 
 void TtimeForm::loadEditor()
 {
-    m_week = loadWeekHours(IniFile(m_home.settingsFile()).snapshot());
+    loadEditor(IniFile(m_home.settingsFile()).snapshot());
+}
+
+void TtimeForm::loadEditor(const IniValues &settings)
+{
+    m_week = loadWeekHours(settings);
     m_hoursText = buildHoursText(m_week);
     m_shownNotValidated = true;
     refresh();

@@ -105,6 +105,11 @@ TEST(CommandLine, APortAndAVirtualCrossOnIt)
     // A simulator is only ever the device the user names.
     EXPECT_EQ(parseCommandLine({"veltrano", "--simulated-cross"}).error,
               "--simulated-cross needs --port DEV: the device of the virtual cross.");
+    // An empty device is not "no device": it would have meant discovery.
+    for (const QStringList &empty :
+         {QStringList{"veltrano", "--port", ""}, QStringList{"veltrano", "--port="},
+          QStringList{"veltrano", "--port", "", "--simulated-cross"}})
+        EXPECT_EQ(parseCommandLine(empty).error, "--port needs the name of a serial device.");
 }
 
 TEST(CrossPort, NamedDeviceBypassesDiscoveryElseTheStoredPortNumber)
