@@ -153,8 +153,8 @@ TEST(CliSend, SilentCrossFailsWithAClearMessageAfterTheAcknowledgementLimit)
     const CliRun run =
         runCliInEmptyHome({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "veltrano-cli send clock: clock LD010-0006: no answer in time (nothing within 5000 ms)\n");
+    EXPECT_EQ(run.err, "veltrano-cli send clock: clock LD010-0006: no answer in time (nothing from " +
+                           cross.device() + " within 5000 ms)\n");
 }
 
 TEST(CliSend, AdapterPulledOutDuringTheWaitIsAReportedFailure)
