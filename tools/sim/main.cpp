@@ -20,6 +20,10 @@ int main(int argc, char **argv)
         out << simOptionsHelp();
         return 0;
     }
+    if (parsed.versionRequested) {
+        out << "veltrano-sim " << VELTRANO_VERSION << '\n';
+        return 0;
+    }
     if (!parsed.options) {
         err << "veltrano-sim: " << parsed.error << "\n\n" << simOptionsHelp();
         return 2;
