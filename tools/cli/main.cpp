@@ -1,6 +1,6 @@
 // veltrano-cli: the editor's operations from the command line.
 //
-//   veltrano-cli [--home DIR] COMMAND [command options]
+//   veltrano-cli [--home DIR] COMMAND [command options] [--home DIR]
 //
 // Exit status: 0 success, 1 the operation failed (reason on the error
 // output), 2 the command line was not understood.
@@ -9,14 +9,16 @@
 #include "tools/cli/textmodule.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
 void printHelp(QTextStream &out)
 {
-    out << "usage: veltrano-cli [--home DIR] COMMAND [options]\n\n"
+    out << "Usage: veltrano-cli [--home DIR] COMMAND [options]\n\n"
            "Options:\n"
-           "  --home DIR   home folder (default: $VELTRANO_HOME, else the folder of the program)\n"
+           "  --home DIR   home folder, before or after the command (default: $VELTRANO_HOME,\n"
+           "               else the folder of the program)\n"
            "  --help       this help; COMMAND --help for a command's options\n"
            "  --version    the program's version\n\n"
            "Commands:\n";
@@ -31,6 +33,25 @@ const CliCommand *findCommand(const QString &name)
             return &command;
     }
     return nullptr;
+}
+
+// Takes every --home DIR (or --home=DIR) out of the arguments, wherever it
+// stands before a "--"; the last one counts. False when one has no value.
+bool takeHomeOption(QStringList &arguments, std::optional<QString> &home)
+{
+    for (int i = 0; i < arguments.size() && arguments[i] != QLatin1String("--");) {
+        if (arguments[i].startsWith(QLatin1String("--home="))) {
+            home = arguments.takeAt(i).mid(7);
+        } else if (arguments[i] == QLatin1String("--home")) {
+            if (i + 1 >= arguments.size())
+                return false;
+            arguments.removeAt(i);
+            home = arguments.takeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -53,6 +74,10 @@ int main(int argc, char **argv)
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     std::optional<QString> homeOption;
+    if (!takeHomeOption(arguments, homeOption)) {
+        err << "veltrano-cli: --home needs a folder\n";
+        return CliUsage;
+    }
     while (!arguments.isEmpty() && arguments.constFirst().startsWith(QLatin1String("--"))) {
         const QString option = arguments.takeFirst();
         if (option == QLatin1String("--help")) {
@@ -62,14 +87,6 @@ int main(int argc, char **argv)
         if (option == QLatin1String("--version")) {
             out << "veltrano-cli " << VELTRANO_VERSION << '\n';
             return CliOk;
-        }
-        if (option == QLatin1String("--home") && !arguments.isEmpty()) {
-            homeOption = arguments.takeFirst();
-            continue;
-        }
-        if (option.startsWith(QLatin1String("--home="))) {
-            homeOption = option.mid(7);
-            continue;
         }
         err << "veltrano-cli: unknown option " << option << "\n\n";
         printHelp(err);
@@ -87,6 +104,9 @@ int main(int argc, char **argv)
         return CliUsage;
     }
 
-    CliContext context{HomeFolder::forThisProcess(homeOption), out, err};
+    CliContext context{HomeFolder::forThisProcess(homeOption), out, err, name};
+    // A mistyped folder must not be taken for a home without settings.
+    if (homeOption && !QFileInfo(*homeOption).isDir())
+        return context.fail(QStringLiteral("the home folder %1 does not exist").arg(*homeOption));
     return command->run(context, arguments);
 }

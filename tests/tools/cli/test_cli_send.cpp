@@ -248,6 +248,7 @@ TEST(CliSend, DeviceThatDoesNotExistFailsAtOnce)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "veltrano-cli send sync: sync LD010-0006: cannot open the serial port "
                        "(/dev/veltrano-no-such-device: No such file or directory)\n");
+    EXPECT_EQ(run.out, "");
 }
 
 } // namespace
