@@ -4,6 +4,7 @@
 #include "app/instanceslot.h"
 #include "app/pumpwait.h"
 #include "app/settings/homefolder.h"
+#include "app/stopsignals.h"
 #include "app/tfrmstart.h"
 #include "app/ttpform.h"
 
@@ -61,6 +62,10 @@ int runEditor(int argc, char **argv)
         return 1;
     }
 
+    StopSignals stop;
+    if (!stop.install())
+        err << "veltrano: cannot watch for stop signals\n";
+
     InstanceSlot slot;
     if (slot.registerOrRaise() && commandLine.arguments.isEmpty())
         return 0;
@@ -70,8 +75,20 @@ int runEditor(int argc, char **argv)
     QObject::connect(&slot, &InstanceSlot::textReceived, &mainWindow, &Ttpform::receiveTextCommand);
     QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
+    // SIGTERM and SIGINT close the editor as its close box does, with the
+    // clean-up of a normal end. A signal that came earlier is delivered by
+    // the first event loop, the splash's or the main one.
+    bool stopped = false;
+    QObject::connect(&stop, &StopSignals::stopRequested, &mainWindow, [&] {
+        stopped = true;
+        mainWindow.close();
+        QCoreApplication::exit(0); // ends the splash's wait as well as the main loop
+    });
+
     if (!commandLine.noSplash)
         showSplash(mainWindow.splashCaption());
+    if (stopped)
+        return 0; // during the splash: the window closed before it was shown
 
     mainWindow.show();
     const int status = app.exec();
