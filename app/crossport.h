@@ -20,5 +20,13 @@ struct CrossPort {
 PortSelection portSelectionFor(const CrossPort &port, const HomeFolder &home,
                                std::optional<int> storedPortNumber = std::nullopt);
 
-// What the status bar shows about the port; empty for the usual choice.
-QString crossPortNotice(const CrossPort &port);
+// What the status bar shows about the port the link uses: the device and,
+// when the system does not have it, ": no such device". For the usual choice
+// the device is the transmitter discovery finds now, else the one of the
+// stored port number.
+//   "Simulated cross (veltrano-sim) on /dev/pts/3"
+//   "Serial port /dev/ttyNOPE: no such device"
+//   "Transmitter /dev/ttyUSB0"
+//   "No transmitter found; port /dev/ttyS0 (commport 1)"
+QString crossPortStatus(const CrossPort &port, const std::optional<PortCandidate> &transmitter,
+                        int storedPortNumber);

@@ -35,6 +35,7 @@
 
 namespace {
 constexpr QSize kWindowSize(708, 561);
+constexpr std::chrono::milliseconds kPortStateInterval{2000};
 } // namespace
 
 // Text commands act on the send-history window through the main window.
@@ -78,7 +79,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     startLink();
     createUpgradeWindow();
     initActionsConnections();
-    showCrossPortNotice();
+    showPortState();
     resetEditingStartValues();
 
     // The start command fires once, 4.5 s after creation.
@@ -306,14 +307,24 @@ LinkWorker &Ttpform::linkWorker()
     return m_link->worker();
 }
 
-void Ttpform::showCrossPortNotice()
+// The status bar names the port and whether it is there; an adapter pulled
+// out or plugged in shows within a few seconds.
+void Ttpform::showPortState()
 {
-    const QString notice = crossPortNotice(m_crossPort);
-    if (notice.isEmpty())
-        return;
-    auto *label = new QLabel(notice, this);
-    label->setObjectName(QStringLiteral("lblCrossPort"));
-    statusBar()->addPermanentWidget(label);
+    m_portState = new QLabel(this);
+    m_portState->setObjectName(QStringLiteral("lblCrossPort"));
+    statusBar()->addPermanentWidget(m_portState);
+    const auto refresh = [this] {
+        const bool usual = m_crossPort.device.isEmpty() && !m_crossPort.simulated;
+        const auto transmitter =
+            usual ? chooseTransmitter(availablePorts(), hostPortPlatform()) : std::optional<PortCandidate>();
+        m_portState->setText(crossPortStatus(m_crossPort, transmitter, m_commPort));
+    };
+    refresh();
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("tmrPortState"));
+    connect(timer, &QTimer::timeout, this, refresh);
+    timer->start(kPortStateInterval);
 }
 
 // The upgrade window lives as long as this one and runs on the same link.

@@ -19,6 +19,7 @@ class Ttpform;
 class LinkThread;
 class LinkWorker;
 class IniValues;
+class QLabel;
 class QTimer;
 struct PreviewState;
 class Tformerror;
@@ -135,7 +136,7 @@ private:
     void openBrightness();
     void createLinkWindows();
     void startLink();
-    void showCrossPortNotice();
+    void showPortState();
     void createUpgradeWindow();
     void openUpgrade();
     void endForTheUpgrader();
@@ -162,6 +163,7 @@ private:
     TfrmBright *m_brightForm = nullptr;
 
     CrossPort m_crossPort;
+    QLabel *m_portState = nullptr;
     Tformerror *m_communication = nullptr;
     TfrmPortError *m_portError = nullptr;
     std::unique_ptr<LinkThread> m_link;

@@ -3,8 +3,10 @@
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -138,4 +140,21 @@ QString PortSelection::deviceName() const
         }
     }
     return deviceNameOfNumber(m_portNumber, m_platform);
+}
+
+bool serialDeviceExists(const QString &device)
+{
+    if (device.isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    QString name = device;
+    if (name.startsWith(QLatin1String("\\\\.\\")))
+        name = name.mid(4);
+    const QList<PortCandidate> ports = availablePorts();
+    return std::any_of(ports.begin(), ports.end(), [&](const PortCandidate &port) {
+        return port.portName.compare(name, Qt::CaseInsensitive) == 0;
+    });
+#else
+    return QFileInfo::exists(device);
+#endif
 }

@@ -45,6 +45,10 @@ std::optional<int> portNumberOfName(const QString &portName);
 // "COMn" / "/dev/ttyS(n-1)" for 1..9, else empty.
 QString deviceNameOfNumber(int portNumber, PortPlatform platform);
 
+// Whether the system has this serial device now (a path on POSIX systems, a
+// COM name, bare or as \\.\COMn, on Windows). False for an empty name.
+bool serialDeviceExists(const QString &device);
+
 class PortSelection
 {
 public:

@@ -120,10 +120,36 @@ TEST(CrossPort, NamedDeviceBypassesDiscoveryElseTheStoredPortNumber)
     EXPECT_EQ(portSelectionFor({"/dev/pts/4", true}, home).deviceName(), "/dev/pts/4");
     EXPECT_EQ(portSelectionFor({"/dev/ttyUSB1", false}, home).deviceName(), "/dev/ttyUSB1");
     EXPECT_EQ(portSelectionFor({}, home).portNumber(), 3);
+}
 
-    EXPECT_EQ(crossPortNotice({"/dev/pts/4", true}), "Simulated cross (veltrano-sim) on /dev/pts/4");
-    EXPECT_EQ(crossPortNotice({"/dev/ttyUSB1", false}), "Serial port /dev/ttyUSB1");
-    EXPECT_EQ(crossPortNotice({}), "");
+TEST(CrossPort, TheStatusNamesTheDeviceAndWhetherItIsThere)
+{
+    QTemporaryDir dir;
+    // A file stands for a device that is there.
+    const QString present = dir.filePath("ttyPRESENT");
+    writeBytes(present, "");
+    const QString absent = dir.filePath("ttyNOPE");
+    const PortCandidate usb{"ttyUSB0", present, "adapter", "maker", 0x0403, 0x6001};
+    const struct {
+        CrossPort port;
+        std::optional<PortCandidate> transmitter;
+        int commport;
+        QString status;
+    } cases[] = {
+        {{present, true}, {}, 1, "Simulated cross (veltrano-sim) on " + present},
+        {{absent, true}, {}, 1, "Simulated cross (veltrano-sim) on " + absent + ": no such device"},
+        {{present, false}, {}, 1, "Serial port " + present},
+        {{absent, false}, usb, 1, "Serial port " + absent + ": no such device"},
+        {{}, usb, 1, "Transmitter " + present},
+        {{}, {}, 12, "No transmitter found; commport 12 names no port"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(crossPortStatus(c.port, c.transmitter, c.commport), c.status);
+#ifdef Q_OS_UNIX
+    const QString stored = crossPortStatus({}, {}, 9);
+    EXPECT_TRUE(stored.startsWith("No transmitter found; port /dev/ttyS8 (commport 9)"))
+        << stored.toStdString();
+#endif
 }
 
 } // namespace
