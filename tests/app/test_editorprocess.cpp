@@ -133,6 +133,20 @@ TEST_F(EditorProcesses, StopSignalsCloseTheEditorAsItsCloseBoxDoes)
 }
 #endif
 
+TEST_F(EditorProcesses, RaiseBringsTheRunningEditorToTheFront)
+{
+    QProcess *editor = startEditor({});
+    ASSERT_TRUE(waitForOutput(editor, "registered"));
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    cli.setProcessEnvironment(environment);
+    cli.start(testsupport::binaryDir() + "/veltrano-cli", {"raise"});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(waitForOutput(editor, "raise requested"));
+}
+
 TEST(EditorCli, TextCommandWithoutARunningEditorFails)
 {
     QTemporaryDir runtime;
@@ -145,6 +159,11 @@ TEST(EditorCli, TextCommandWithoutARunningEditorFails)
     ASSERT_TRUE(cli.waitForFinished(10000));
     EXPECT_EQ(cli.exitCode(), 1);
     EXPECT_EQ(cli.readAllStandardError(), "veltrano-cli text-command: no editor is running\n");
+
+    cli.start(testsupport::binaryDir() + "/veltrano-cli", {"raise"});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_EQ(cli.readAllStandardError(), "veltrano-cli raise: no editor is running\n");
 }
 
 } // namespace

@@ -11,9 +11,9 @@ namespace {
 
 TEST(CliCommon, EveryCommandPrintsItsHelp)
 {
-    const QStringList commands = {"text-command", "model",       "frame",      "send",  "version",
-                                  "ports",        "face",        "transition", "hours", "special",
-                                  "brightness",   "render-text", "upgrade"};
+    const QStringList commands = {"text-command", "raise", "model",      "frame", "send",    "version",
+                                  "ports",        "face",  "transition", "hours", "special", "brightness",
+                                  "render-text",  "upgrade"};
     const CliRun overview = runCli({"--help"});
     EXPECT_EQ(overview.status, 0);
     for (const QString &command : commands) {
