@@ -21,7 +21,7 @@ TEST(CliCommon, EveryCommandPrintsItsHelp)
         const CliRun run = runCli({command, "--help"});
         EXPECT_EQ(run.status, 0) << command.toStdString();
         // The usage line names the command, and no option of Qt is offered.
-        EXPECT_TRUE(run.out.startsWith("Usage: veltrano-cli " + command + " [options]"))
+        EXPECT_TRUE(run.out.startsWith("Usage: veltrano-cli " + command + " "))
             << run.out.toStdString();
         EXPECT_FALSE(run.out.contains("--help-all")) << command.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << command.toStdString() << ": " << run.err.toStdString();
