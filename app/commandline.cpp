@@ -57,7 +57,9 @@ CommandLine parseCommandLine(const QStringList &argv)
     if (parser.isSet(options.port))
         result.port = parser.value(options.port);
     result.simulatedCross = parser.isSet(options.simulatedCross);
-    if (result.simulatedCross && !result.port)
+    if (result.port && result.port->isEmpty())
+        result.error = QStringLiteral("--port needs the name of a serial device.");
+    else if (result.simulatedCross && !result.port)
         result.error = QStringLiteral("--simulated-cross needs --port DEV: the device of the virtual cross.");
     result.helpRequested = parser.isSet(QStringLiteral("help"));
     result.versionRequested = parser.isSet(QStringLiteral("version"));

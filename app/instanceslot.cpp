@@ -110,6 +110,11 @@ bool InstanceSlot::sendText(const QString &text, const QString &name)
     return deliver(name, MessageKind::Text, text);
 }
 
+bool InstanceSlot::raiseRunning(const QString &name)
+{
+    return deliver(name, MessageKind::Raise, QString());
+}
+
 bool InstanceSlot::deliver(const QString &name, MessageKind kind, const QString &text)
 {
     if (name.isEmpty())

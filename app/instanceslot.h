@@ -33,6 +33,9 @@ public:
 
     // Delivers a text command to the instance that holds the slot.
     static bool sendText(const QString &text, const QString &name = defaultName());
+    // Asks the instance that holds the slot to raise its window, as a second
+    // start does; false when no instance runs.
+    static bool raiseRunning(const QString &name = defaultName());
 
 signals:
     void raiseRequested();

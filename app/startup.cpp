@@ -4,9 +4,11 @@
 #include "app/icon/crossicon.h"
 #include "app/instanceslot.h"
 #include "app/pumpwait.h"
+#include "app/settings/homefolder.h"
 #include "app/settings/homesetup.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
+#include "app/stopsignals.h"
 #include "app/tfrmstart.h"
 #include "app/ttpform.h"
 
@@ -16,12 +18,10 @@
 
 namespace {
 
-void showSplash(const HomeFolder &home)
+void showSplash(const QString &caption)
 {
     TfrmStart splash;
-    splash.setCaption(IniFile(home.settingsFile())
-                          .readString(vividivu::system::section(), vividivu::system::caption(),
-                                      vividivu::system::defaultCaption()));
+    splash.setCaption(caption);
     splash.centreOnScreen();
     splash.show();
     splash.repaint();
@@ -72,6 +72,10 @@ int runEditor(int argc, char **argv)
         return 1;
     }
 
+    StopSignals stop;
+    if (!stop.install())
+        err << "veltrano: cannot watch for stop signals\n";
+
     InstanceSlot slot;
     if (slot.registerOrRaise() && commandLine.arguments.isEmpty())
         return 0;
@@ -81,8 +85,20 @@ int runEditor(int argc, char **argv)
     QObject::connect(&slot, &InstanceSlot::textReceived, &mainWindow, &Ttpform::receiveTextCommand);
     QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
+    // SIGTERM and SIGINT close the editor as its close box does, with the
+    // clean-up of a normal end. A signal that came earlier is delivered by
+    // the first event loop, the splash's or the main one.
+    bool stopped = false;
+    QObject::connect(&stop, &StopSignals::stopRequested, &mainWindow, [&] {
+        stopped = true;
+        mainWindow.close();
+        QCoreApplication::exit(0); // ends the splash's wait as well as the main loop
+    });
+
     if (!commandLine.noSplash)
-        showSplash(home);
+        showSplash(mainWindow.splashCaption());
+    if (stopped)
+        return 0; // during the splash: the window closed before it was shown
 
     mainWindow.show();
     const int status = app.exec();

@@ -43,6 +43,7 @@
 
 namespace {
 constexpr QSize kWindowSize(708, 561);
+constexpr std::chrono::milliseconds kPortStateInterval{2000};
 } // namespace
 
 // Text commands act on the send-history window through the main window.
@@ -82,6 +83,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     , m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     m_ui->setupUi(this);
+    prepareSettingsAtCreation();
     createPreview();
     createScheduleWindows();
     createLinkWindows();
@@ -89,8 +91,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     createUpgradeWindow();
     createPortWindows();
     initActionsConnections();
-    showCrossPortNotice();
-    prepareSettingsAtCreation();
+    showPortState();
     resetEditingStartValues();
 
     // The start command fires once, 4.5 s after creation.
@@ -121,18 +122,26 @@ void Ttpform::initActionsConnections()
         pending->setEnabled(false);
 }
 
+// One look at the file for everything creation needs: a large settings file
+// must not be read once per key. It is rewritten only when `font` and
+// `Aministrator` do not hold 1 yet.
 void Ttpform::prepareSettingsAtCreation()
 {
     namespace sys = vividivu::system;
-    const IniFile settings(m_home.settingsFile());
-    m_commPort = settings.readInteger(sys::section(), sys::commport(), sys::DefaultCommport);
-    settings.readInteger(sys::section(), sys::font(), sys::DefaultFont);
+    const IniFile file(m_home.settingsFile());
+    const IniValues settings = file.snapshot();
+    m_storedPort = readPortWindowSettings(settings).port();
+    m_splashCaption = settings.readString(sys::section(), sys::caption(), sys::defaultCaption());
+    const bool marked = settings.readInteger(sys::section(), sys::font(), sys::DefaultFont) == 1 &&
+                        settings.readInteger(sys::section(), sys::administrator(), 0) == 1;
 
     // The display font is registered for the application at every start
     // rather than installed into the system; a missing file is no error.
     QFontDatabase::addApplicationFont(m_home.file(QStringLiteral("aa.ttf")));
 
-    IniFile::Edit edit(settings);
+    if (marked)
+        return;
+    IniFile::Edit edit(file);
     edit.setInteger(sys::section(), sys::font(), 1);
     edit.setInteger(sys::section(), sys::administrator(), 1);
     edit.commit();
@@ -160,20 +169,21 @@ void Ttpform::onFirstShow()
     m_ui->lblArrival->setText(QStringLiteral("Arrivee"));
     m_ui->lblDeparture->setText(QStringLiteral("Depart"));
 
-    readStartValues();
+    // One look at the file for the start values and the opening hours.
+    const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
+    readStartValues(settings);
     setWindowTitle(m_startValues.caption);
     applyStartValuesToPrograms();
     reloadAnimationCatalogue();
 
     // The stored opening hours and their text are ready before any send.
-    m_timeForm->loadEditor();
+    m_timeForm->loadEditor(settings);
     showEmptyCross();
 }
 
-void Ttpform::readStartValues()
+void Ttpform::readStartValues(const IniValues &settings)
 {
     namespace sys = vividivu::system;
-    const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
     m_startValues.aniTotal = settings.readInteger(sys::section(), sys::aniTotal(), sys::DefaultAniTotal);
     m_startValues.speAniTotal =
         settings.readInteger(sys::section(), sys::speAniTotal(), sys::DefaultSpeAniTotal);
@@ -338,7 +348,7 @@ void Ttpform::startLink()
 {
     m_link = std::make_unique<LinkThread>(
         std::make_unique<LinkWorker>(std::make_unique<QtSerialPort>(), std::make_unique<SystemClock>(),
-                                     portSelectionFor(m_crossPort, m_home)));
+                                     portSelectionFor(m_crossPort, m_home, m_storedPort)));
     showLinkReportsIn(m_link->worker(), *m_communication, *m_portError);
 }
 
@@ -360,14 +370,24 @@ LinkWorker &Ttpform::linkWorker()
     return m_link->worker();
 }
 
-void Ttpform::showCrossPortNotice()
+// The status bar names the port and whether it is there; an adapter pulled
+// out or plugged in shows within a few seconds.
+void Ttpform::showPortState()
 {
-    const QString notice = crossPortNotice(m_crossPort);
-    if (notice.isEmpty())
-        return;
-    auto *label = new QLabel(notice, this);
-    label->setObjectName(QStringLiteral("lblCrossPort"));
-    statusBar()->addPermanentWidget(label);
+    m_portState = new QLabel(this);
+    m_portState->setObjectName(QStringLiteral("lblCrossPort"));
+    statusBar()->addPermanentWidget(m_portState);
+    const auto refresh = [this] {
+        const bool usual = m_crossPort.device.isEmpty() && !m_crossPort.simulated;
+        const auto transmitter =
+            usual ? chooseTransmitter(availablePorts(), hostPortPlatform()) : std::optional<PortCandidate>();
+        m_portState->setText(crossPortStatus(m_crossPort, transmitter, m_storedPort));
+    };
+    refresh();
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("tmrPortState"));
+    connect(timer, &QTimer::timeout, this, refresh);
+    timer->start(kPortStateInterval);
 }
 
 // The upgrade window lives as long as this one and runs on the same link.

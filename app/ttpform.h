@@ -20,9 +20,11 @@ class Ttpform;
 }
 class LinkThread;
 class LinkWorker;
+class IniValues;
 class ProgramFileActions;
 class PreviewClock;
 class PreviewDriver;
+class QLabel;
 class QTimer;
 class QUrl;
 struct PreviewState;
@@ -81,7 +83,9 @@ public:
     const HomeFolder &home() const { return m_home; }
     const QString &startArgument() const { return m_startArgument; }
     const StartValues &startValues() const { return m_startValues; }
-    int commPort() const { return m_commPort; }
+    int commPort() const { return m_storedPort.number; }
+    // The product caption as creation read it, for the splash shown next.
+    const QString &splashCaption() const { return m_splashCaption; }
 
     // The two programs being edited, the send in progress and the cross choice.
     ProgramModel &programs() { return m_programs; }
@@ -153,7 +157,7 @@ private:
     void initActionsConnections();
     void prepareSettingsAtCreation();
     void onFirstShow();
-    void readStartValues();
+    void readStartValues(const IniValues &settings);
     void resetEditingStartValues();
     void rebuildDateWindowTexts();
     void applyStartValuesToPrograms();
@@ -167,7 +171,7 @@ private:
     void startLink();
     void createPortWindows();
     void showWindow(QWidget *window);
-    void showCrossPortNotice();
+    void showPortState();
     void createUpgradeWindow();
     void openUpgrade();
     void endForTheUpgrader();
@@ -176,7 +180,8 @@ private:
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
     QString m_startArgument;
-    int m_commPort = 1;
+    PortChoice m_storedPort; // `commport` and `PortDevice` as creation read them
+    QString m_splashCaption;
     StartValues m_startValues;
     HandOffRequest m_handOff;
     ProgramModel m_programs;
@@ -199,6 +204,7 @@ private:
     ProgramFileActions *m_programFiles = nullptr;
 
     CrossPort m_crossPort;
+    QLabel *m_portState = nullptr;
     Tformerror *m_communication = nullptr;
     TfrmPortError *m_portError = nullptr;
     TfrmPort *m_portWindow = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -47,6 +48,14 @@ bool occursIn(const QString &part, const char *text)
 }
 
 } // namespace
+
+bool isSerialNumber(const QString &text)
+{
+    constexpr int kSerialLength = 10;
+    return text.size() == kSerialLength && std::all_of(text.begin(), text.end(), [](QChar ch) {
+               return ch.unicode() > 0x20 && ch.unicode() < 0x7F;
+           });
+}
 
 QString NormaliseVariant(const QString &serial)
 {

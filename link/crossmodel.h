@@ -8,6 +8,11 @@
 // and dealer prefixes ("AL", "SL", ...) are mapped onto the base codes first.
 // Serial numbers are compared as typed, case-sensitively.
 
+// A serial number as the frames carry it: ten printable ASCII characters
+// without a space. The one rule for serial numbers from files, the command
+// line and the known-crosses folder alike.
+bool isSerialNumber(const QString &text);
+
 // The family of a cross: it selects the animation list, the program folder and
 // the item defaults. Only the first three have program folders.
 enum class CrossClass : int {

@@ -1,10 +1,16 @@
 #include "link/knowncrosses.h"
 
 #include "app/settings/inifile.h"
+#include "app/settings/textencoding.h"
+#include "link/crossmodel.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtDebug>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace {
 
@@ -20,9 +26,37 @@ QString usingKey()
     return QStringLiteral("using");
 }
 
-bool isFrameCharacter(QChar character)
+// A name as bytes, readable: ASCII as it is, every other byte as \xNN.
+QString escapedName(const QByteArray &name)
 {
-    return character.unicode() >= 0x20 && character.unicode() <= 0xFF && character.unicode() != 0x7F;
+    QString text;
+    for (const char byte : name) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += value >= 0x20 && value < 0x7F ? QString(QLatin1Char(byte))
+                                              : QStringLiteral("\\x%1").arg(value, 2, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
+// Qt leaves out the names it cannot decode, so that such a file would vanish
+// without a word: these are found on the folder's own bytes.
+QStringList undecodableNames(const QString &folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR *directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return names;
+    while (const dirent *entry = ::readdir(directory)) {
+        const QByteArray name(entry->d_name);
+        if (name.toLower().endsWith(".ini") && !isValidUtf8(name))
+            names.append(escapedName(name));
+    }
+    ::closedir(directory);
+#else
+    Q_UNUSED(folder); // names are UTF-16 there: Qt decodes every one
+#endif
+    return names;
 }
 
 } // namespace
@@ -32,12 +66,8 @@ std::optional<QString> serialOfFileName(const QString &fileName)
     if (!fileName.endsWith(kExtension, Qt::CaseInsensitive))
         return std::nullopt;
     const QString serial = fileName.left(SerialLength);
-    if (fileName.size() - kExtension.size() < SerialLength)
+    if (fileName.size() - kExtension.size() < SerialLength || !isSerialNumber(serial))
         return std::nullopt;
-    for (const QChar character : serial) {
-        if (!isFrameCharacter(character))
-            return std::nullopt;
-    }
     return serial;
 }
 
@@ -53,6 +83,7 @@ KnownCrossListing listKnownCrosses(const HomeFolder &home)
         else
             listing.skipped.append(file.fileName());
     }
+    listing.skipped += undecodableNames(folder.path());
     return listing;
 }
 
@@ -83,4 +114,17 @@ bool readUsing(const KnownCross &cross)
 bool writeUsing(const KnownCross &cross, bool ticked)
 {
     return IniFile(cross.file).writeBool(usingSection(), usingKey(), ticked);
+}
+
+QStringList rememberUsing(const QList<KnownCross> &crosses, const QHash<QString, bool> &ticks)
+{
+    QStringList unwritten;
+    for (const KnownCross &cross : crosses) {
+        const auto tick = ticks.constFind(cross.serial);
+        if (tick == ticks.constEnd() || readUsing(cross) == *tick)
+            continue;
+        if (!writeUsing(cross, *tick))
+            unwritten.append(cross.file);
+    }
+    return unwritten;
 }

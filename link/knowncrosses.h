@@ -2,6 +2,7 @@
 
 #include "app/settings/homefolder.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,12 +22,14 @@ struct KnownCross {
 
 struct KnownCrossListing {
     QList<KnownCross> crosses; // in the order the file system lists them
-    QStringList skipped;       // .ini files whose names give no serial number
+    // .ini files whose names give no serial number; a name that is not valid
+    // UTF-8 is shown with its other bytes as \xNN.
+    QStringList skipped;
 };
 
-// The serial number a file name gives: its first 10 characters, all in front
-// of the extension and each one a byte the frames can carry. Nothing for any
-// other name, so that such a file never reaches a frame.
+// The serial number a file name gives: its first 10 characters, in front of
+// the extension, when they are a serial number (isSerialNumber). Nothing for
+// any other name, so that such a file never reaches a frame.
 std::optional<QString> serialOfFileName(const QString &fileName);
 
 KnownCrossListing listKnownCrosses(const HomeFolder &home);
@@ -37,3 +40,10 @@ QStringList serialsOf(const QList<KnownCross> &crosses);
 bool readUsing(const KnownCross &cross);
 // False when the file could not be written; it then keeps its old value.
 bool writeUsing(const KnownCross &cross, bool ticked);
+
+// Remembers the ticks of a confirmed choice (serial number -> ticked) in the
+// files of those crosses. Only a file whose `using` value differs is written;
+// the others are left untouched, as are crosses the choice did not list (a
+// large pharmacy chain knows a thousand crosses). Returns the files that
+// could not be written.
+QStringList rememberUsing(const QList<KnownCross> &crosses, const QHash<QString, bool> &ticks);

@@ -27,6 +27,8 @@ QString outcomeText(LinkOutcome outcome)
         return QStringLiteral("the cross reports no version");
     case LinkOutcome::UnreadableVersion:
         return QStringLiteral("the version bytes are not packed decimal");
+    case LinkOutcome::NotSendable:
+        return QStringLiteral("not sent");
     }
     return {};
 }

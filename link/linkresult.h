@@ -16,6 +16,7 @@ enum class LinkOutcome {
     Refused,           // a block answer with a refusing status
     NoVersion,         // the cross reports no version
     UnreadableVersion, // the version bytes are not packed decimal
+    NotSendable,       // the values cannot be put into a frame; nothing was written
 };
 
 struct LinkResult {

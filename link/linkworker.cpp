@@ -42,6 +42,11 @@ public:
             emit m_worker.statusChanged(linkmessage::answerError(), StatusColour::Red);
             emit m_worker.helpPanelRequested();
             return;
+        case LinkOutcome::NotSendable:
+            // Nothing went on the line: the cross and the antenna are not the matter.
+            m_failed = true;
+            emit m_worker.statusChanged(linkmessage::answerError(), StatusColour::Red);
+            return;
         }
     }
 

@@ -3,8 +3,10 @@
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -83,12 +85,17 @@ QString deviceNameOfNumber(int portNumber, PortPlatform platform)
 }
 
 PortSelection::PortSelection(QString settingsPath, PortPlatform platform, PortLister lister)
+    : PortSelection(settingsPath, IniFile(settingsPath).snapshot(), platform, std::move(lister))
+{
+}
+
+PortSelection::PortSelection(QString settingsPath, const IniValues &settings, PortPlatform platform,
+                             PortLister lister)
     : m_settingsPath(std::move(settingsPath))
     , m_platform(platform)
     , m_lister(std::move(lister))
 {
     namespace sys = vividivu::system;
-    const IniValues settings = IniFile(m_settingsPath).snapshot();
     m_portNumber = settings.readInteger(sys::section(), sys::commport(), sys::DefaultCommport);
     m_portDevice = settings.readString(sys::section(), sys::portDevice(), QString()).trimmed();
 }
@@ -134,4 +141,21 @@ QString PortSelection::deviceName() const
     if (!m_portDevice.isEmpty())
         return m_portDevice;
     return deviceNameOfNumber(m_portNumber, m_platform);
+}
+
+bool serialDeviceExists(const QString &device)
+{
+    if (device.isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    QString name = device;
+    if (name.startsWith(QLatin1String("\\\\.\\")))
+        name = name.mid(4);
+    const QList<PortCandidate> ports = availablePorts();
+    return std::any_of(ports.begin(), ports.end(), [&](const PortCandidate &port) {
+        return port.portName.compare(name, Qt::CaseInsensitive) == 0;
+    });
+#else
+    return QFileInfo::exists(device);
+#endif
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class IniValues;
+
 // Which serial port the link opens: the stored port number, or the USB
 // transmitter found by discovery, or a device given by the user.
 //
@@ -47,6 +49,10 @@ std::optional<int> portNumberOfName(const QString &portName);
 // "COMn" / "/dev/ttyS(n-1)" for 1..9, else empty.
 QString deviceNameOfNumber(int portNumber, PortPlatform platform);
 
+// Whether the system has this serial device now (a path on POSIX systems, a
+// COM name, bare or as \\.\COMn, on Windows). False for an empty name.
+bool serialDeviceExists(const QString &device);
+
 class PortSelection
 {
 public:
@@ -56,6 +62,9 @@ public:
     // the settings file, where discovery also writes the number of the port it
     // finds.
     PortSelection(QString settingsPath, PortPlatform platform, PortLister lister = availablePorts);
+    // The same from a snapshot of the settings taken for several keys at once.
+    PortSelection(QString settingsPath, const IniValues &settings, PortPlatform platform,
+                  PortLister lister = availablePorts);
 
     // A device named by the user: discovery never runs and the stored number
     // is not used.

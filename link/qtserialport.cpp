@@ -1,5 +1,6 @@
 #include "link/qtserialport.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSerialPort>
 
@@ -94,6 +95,22 @@ std::optional<int> QtSerialPort::bytesWaiting()
         return std::nullopt;
     // Without an event loop, received bytes reach Qt's buffer only when asked.
     m_port->waitForReadyRead(0);
+    if (deviceGone()) {
+        fail(QStringLiteral("the serial device is gone"));
+        return std::nullopt;
+    }
+    return int(m_port->bytesAvailable());
+}
+
+std::optional<int> QtSerialPort::waitForBytes(int count, std::chrono::milliseconds limit)
+{
+    if (!m_port)
+        return std::nullopt;
+    const QDeadlineTimer deadline(limit);
+    // Without an event loop, received bytes reach Qt's buffer only when asked.
+    m_port->waitForReadyRead(0);
+    while (m_port->bytesAvailable() < count && !deadline.hasExpired() && !deviceGone())
+        m_port->waitForReadyRead(int(deadline.remainingTime()));
     if (deviceGone()) {
         fail(QStringLiteral("the serial device is gone"));
         return std::nullopt;

@@ -20,6 +20,7 @@ public:
     bool configure() override;
     bool writeByte(std::uint8_t byte) override;
     std::optional<int> bytesWaiting() override;
+    std::optional<int> waitForBytes(int count, std::chrono::milliseconds limit) override;
     std::optional<QByteArray> read(int count) override;
     void purgeInput() override;
     void close() override;

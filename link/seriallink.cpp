@@ -5,6 +5,7 @@
 #include "link/serialport.h"
 
 using std::chrono::milliseconds;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -49,6 +50,7 @@ LinkResult SerialLink::OpenPort()
 {
     m_clock.pause(linktiming::OperationPause);
     const QString device = m_ports.deviceName();
+    m_device = device;
     if (!m_port.open(device)) {
         return {LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + m_port.errorString(),
                 m_port.accessDenied()};
@@ -95,16 +97,24 @@ LinkResult SerialLink::portLost()
     return result;
 }
 
-bool SerialLink::timeLeft(milliseconds start, milliseconds limit) const
+milliseconds SerialLink::timeLeft(milliseconds start, milliseconds limit) const
 {
-    return m_clock.elapsed() - start < limit;
+    return limit - (m_clock.elapsed() - start);
 }
 
+LinkResult SerialLink::nothingWithin(milliseconds limit) const
+{
+    return {LinkOutcome::NoAnswer,
+            QStringLiteral("nothing from %1 within %2 ms").arg(m_device).arg(limit.count())};
+}
+
+// The wait blocks this thread until the byte arrives or the time is over; it
+// wakes on the byte, so the line is never idle for the waiting.
 LinkResult SerialLink::WaitAck(std::uint8_t expected)
 {
     const milliseconds start = m_clock.elapsed();
-    while (timeLeft(start, linktiming::AcknowledgementLimit)) {
-        const std::optional<int> waiting = m_port.bytesWaiting();
+    for (milliseconds left; (left = timeLeft(start, linktiming::AcknowledgementLimit)) > 0ms;) {
+        const std::optional<int> waiting = m_port.waitForBytes(1, left);
         if (!waiting)
             return portLost();
         if (*waiting > linktiming::StrayByteLimit) {
@@ -122,10 +132,8 @@ LinkResult SerialLink::WaitAck(std::uint8_t expected)
                     QStringLiteral("expected %1, received %2")
                         .arg(hexText(QByteArray(1, char(expected))), hexText(*bytes))};
         }
-        m_clock.pause(linktiming::PollInterval);
     }
-    return {LinkOutcome::NoAnswer,
-            QStringLiteral("nothing within %1 ms").arg(linktiming::AcknowledgementLimit.count())};
+    return nothingWithin(linktiming::AcknowledgementLimit);
 }
 
 LinkResult SerialLink::sendCommandFrame(QByteArrayView payload, std::uint8_t acknowledgement)
@@ -183,10 +191,9 @@ LinkResult SerialLink::ReadBackConfiguration(QByteArrayView frame, QByteArrayVie
         return written;
     }
     const milliseconds start = m_clock.elapsed();
-    LinkResult result{LinkOutcome::NoAnswer,
-                      QStringLiteral("nothing within %1 ms").arg(linktiming::BlockAnswerLimit.count())};
-    while (timeLeft(start, linktiming::BlockAnswerLimit)) {
-        const std::optional<int> waiting = m_port.bytesWaiting();
+    LinkResult result = nothingWithin(linktiming::BlockAnswerLimit);
+    for (milliseconds left; (left = timeLeft(start, linktiming::BlockAnswerLimit)) > 0ms;) {
+        const std::optional<int> waiting = m_port.waitForBytes(int(expected.size()), left);
         if (!waiting)
             return portLost();
         if (*waiting >= expected.size()) {
@@ -201,9 +208,7 @@ LinkResult SerialLink::ReadBackConfiguration(QByteArrayView frame, QByteArrayVie
             result = {
                 LinkOutcome::WrongAnswer,
                 QStringLiteral("expected %1, last received %2").arg(hexText(expected), hexText(*answer))};
-            continue;
         }
-        m_clock.pause(linktiming::PollInterval);
     }
     ClosePort();
     return result;
@@ -221,8 +226,8 @@ BlockExchange SerialLink::exchange(QByteArrayView frame, BlockCommand command, m
     }
     const int length = blockAnswerLength(command);
     const milliseconds start = m_clock.elapsed();
-    while (timeLeft(start, limit)) {
-        const std::optional<int> waiting = m_port.bytesWaiting();
+    for (milliseconds left; (left = timeLeft(start, limit)) > 0ms;) {
+        const std::optional<int> waiting = m_port.waitForBytes(length, left);
         if (!waiting)
             return {portLost(), {}};
         if (*waiting >= length) {
@@ -236,10 +241,9 @@ BlockExchange SerialLink::exchange(QByteArrayView frame, BlockCommand command, m
             const LinkOutcome outcome = outcomeOf(answer.kind);
             return {{outcome, outcome == LinkOutcome::Done ? QString() : hexText(*bytes)}, answer.version};
         }
-        m_clock.pause(linktiming::PollInterval);
     }
     ClosePort();
-    return {{LinkOutcome::NoAnswer, QStringLiteral("nothing within %1 ms").arg(limit.count())}, {}};
+    return {nothingWithin(limit), {}};
 }
 
 BlockExchange SerialLink::ExchangeBlock(QByteArrayView frame, BlockCommand command)

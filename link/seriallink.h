@@ -21,7 +21,6 @@ constexpr milliseconds AcknowledgementLimit{5000};
 constexpr milliseconds BlockAnswerLimit{8000}; // block answers and the configuration read-back
 constexpr milliseconds VersionQueryLimit{5000};
 constexpr milliseconds ConfigurationSettle{100}; // between configuration write and read-back
-constexpr milliseconds PollInterval{2};          // how often a wait looks at the input
 constexpr int StrayByteLimit = 11; // more waiting bytes than this fail an acknowledgement at once
 constexpr int ScheduleTries = 5;
 } // namespace linktiming
@@ -37,7 +36,9 @@ struct BlockExchange {
 // operations, so a device that went away is simply opened again next time.
 //
 // One reader: WaitAck is the only code that reads an acknowledgement, and it
-// ends as soon as the byte has been read.
+// ends as soon as the byte has been read. Every wait for an answer blocks on
+// the port until the bytes arrive or the time limit passes (no polling), so
+// a transfer of many acknowledged frames loses no line time between them.
 //
 // The link shows nothing itself; outcomes are returned, progress goes to the
 // reporter. It runs on one thread (the link's worker thread or the
@@ -71,6 +72,9 @@ public:
     LinkResult OpenPort();
     LinkResult WriteCommandBytes(QByteArrayView bytes); // with the 0xF0 gaps
     LinkResult WritePlainBytes(QByteArrayView bytes);   // block and configuration frames
+    // Waits up to 5000 ms for the acknowledgement of any frame written on the
+    // open port: accepted when the first byte read is `expected`; more than
+    // 11 bytes waiting fail at once and close the port.
     LinkResult WaitAck(std::uint8_t expected);
     void ClosePort();
 
@@ -80,10 +84,14 @@ private:
                            bool dropNonAnswers);
     LinkResult writeBytes(QByteArrayView bytes, bool gapBeforeF0);
     LinkResult portLost();
-    bool timeLeft(std::chrono::milliseconds start, std::chrono::milliseconds limit) const;
+    std::chrono::milliseconds timeLeft(std::chrono::milliseconds start,
+                                       std::chrono::milliseconds limit) const;
+    // A time-out, naming the device waited on.
+    LinkResult nothingWithin(std::chrono::milliseconds limit) const;
 
     SerialPort &m_port;
     LinkClock &m_clock;
     PortSelection &m_ports;
     LinkReporter &m_reporter;
+    QString m_device; // the device of the last opening
 };

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -26,6 +27,11 @@ public:
     virtual bool writeByte(std::uint8_t byte) = 0;
     // Bytes received and not yet read; nullopt when the device is gone.
     virtual std::optional<int> bytesWaiting() = 0;
+    // Blocks until at least `count` received bytes are waiting or `limit` has
+    // passed, whichever comes first, and returns the number waiting then;
+    // nullopt when the device is gone. Waits wake on the bytes' arrival, so no
+    // line time is lost between a byte and its reader.
+    virtual std::optional<int> waitForBytes(int count, std::chrono::milliseconds limit) = 0;
     // Reads up to `count` received bytes; nullopt when the device is gone.
     virtual std::optional<QByteArray> read(int count) = 0;
     // Discards everything received and not yet read.

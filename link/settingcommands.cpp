@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int FirstClockYear = 2000;
+constexpr int LastClockYear = 2099;
+
 // "SERVICE": plain ASCII, so it contains none of the markers of either framing
 // (55, FF, F0, 7E, A5, A6) and a cross cannot mistake it for a frame.
 constexpr char kServiceSequence[] = "SERVICE";
@@ -87,6 +90,17 @@ QByteArray syncGroupPayload(const QString &serial, const QString &syncIdentifier
     return commandPayload(serial, CommandCode::SyncGroup, data);
 }
 
+std::optional<QString> clockRefusal(const QDateTime &localTime)
+{
+    const int year = localTime.date().year();
+    if (localTime.isValid() && year >= FirstClockYear && year <= LastClockYear)
+        return std::nullopt;
+    return QStringLiteral("the clock reads %1; a cross keeps the years %2 to %3 only")
+        .arg(localTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+        .arg(FirstClockYear)
+        .arg(LastClockYear);
+}
+
 QByteArray clockData(const QDateTime &localTime)
 {
     const QDate date = localTime.date();
@@ -121,6 +135,29 @@ QByteArray brightnessTail(ProgramKind program, BrightnessLevel level)
 QByteArray brightnessPayload(const QString &serial, const QByteArray &brightnessTail)
 {
     return QByteArray("\xFF\x00", 2) + wireBytes(serial) + brightnessTail;
+}
+
+int scheduleTextLength(ScheduleCommand command)
+{
+    switch (command) {
+    case ScheduleCommand::NormalHours:
+        return 112;
+    case ScheduleCommand::SpecialHours:
+        return 72;
+    case ScheduleCommand::SwitchOff:
+    case ScheduleCommand::SwitchOn:
+        return 4;
+    }
+    return 0;
+}
+
+std::optional<QString> scheduleTextRefusal(ScheduleCommand command, const QByteArray &text)
+{
+    const int length = scheduleTextLength(command);
+    const bool digits = std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (digits && text.size() == length)
+        return std::nullopt;
+    return QStringLiteral("the %1 text must be %2 digits").arg(scheduleStepName(command)).arg(length);
 }
 
 ScheduleCommand hoursCommandOf(ProgramKind program)
@@ -171,8 +208,10 @@ LinkResult SettingCommands::sendSyncGroup(const QString &serial, const QString &
 LinkResult SettingCommands::sendClock(const QString &serial)
 {
     m_ports.discover();
-    return finish(QStringLiteral("clock"), serial,
-                  m_link.SendCommandEcho(clockPayload(serial, m_clock.localNow())));
+    const QDateTime now = m_clock.localNow();
+    if (const std::optional<QString> refusal = clockRefusal(now))
+        return finish(QStringLiteral("clock"), serial, {LinkOutcome::NotSendable, *refusal});
+    return finish(QStringLiteral("clock"), serial, m_link.SendCommandEcho(clockPayload(serial, now)));
 }
 
 LinkResult SettingCommands::sendBrightness(const QString &serial, const QByteArray &brightnessTail)
@@ -184,6 +223,8 @@ LinkResult SettingCommands::sendBrightness(const QString &serial, const QByteArr
 LinkResult SettingCommands::sendSchedule(const QString &serial, ScheduleCommand command,
                                          const QByteArray &text)
 {
+    if (const std::optional<QString> refusal = scheduleTextRefusal(command, text))
+        return finish(scheduleStepName(command), serial, {LinkOutcome::NotSendable, *refusal});
     return finish(scheduleStepName(command), serial,
                   m_link.SendSchedule(schedulePayload(serial, command, text), sum8(text)));
 }

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 struct SendDatabase;
 class LinkClock;
 class PortSelection;
@@ -42,7 +44,11 @@ QString unsynchronisedIdentifier(); // "00000-0000"
 QByteArray switchTimeUnused(); // "2400"
 
 QByteArray syncGroupPayload(const QString &serial, const QString &syncIdentifier);
-// The 13 data bytes of the clock command for a local date and time.
+// The cross keeps the year as its last three digits: only 2000..2099 can be
+// sent. Why `localTime` cannot be sent, or nothing when it can.
+std::optional<QString> clockRefusal(const QDateTime &localTime);
+// The 13 data bytes of the clock command for a local date and time of
+// 2000..2099.
 QByteArray clockData(const QDateTime &localTime);
 QByteArray clockPayload(const QString &serial, const QDateTime &localTime);
 // The brightness text a validated brightness choice leaves in the send record:
@@ -50,6 +56,12 @@ QByteArray clockPayload(const QString &serial, const QDateTime &localTime);
 QByteArray brightnessTail(ProgramKind program, BrightnessLevel level);
 QByteArray brightnessPayload(const QString &serial, const QByteArray &brightnessTail);
 ScheduleCommand hoursCommandOf(ProgramKind program);
+// The digits a schedule text has: 112 weekly hours, 72 special periods, 4
+// switch-off or switch-on.
+int scheduleTextLength(ScheduleCommand command);
+// Why `text` cannot be the text of `command` (it is not all digits of the
+// command's length), or nothing when it can.
+std::optional<QString> scheduleTextRefusal(ScheduleCommand command, const QByteArray &text);
 // FF 00, serial, code, text, sum8(text).
 QByteArray schedulePayload(const QString &serial, ScheduleCommand command, const QByteArray &text);
 // The seven bytes the about window's hidden panel writes, and how often.
@@ -65,9 +77,12 @@ public:
     SettingCommands(SerialLink &link, PortSelection &ports, LinkClock &clock, LinkReporter &reporter);
 
     LinkResult sendSyncGroup(const QString &serial, const QString &syncIdentifier);
-    // Built from the local time at the moment of sending, after discovery.
+    // Built from the local time at the moment of sending, after discovery; a
+    // time outside 2000..2099 (a broken system clock) is not sent.
     LinkResult sendClock(const QString &serial);
     LinkResult sendBrightness(const QString &serial, const QByteArray &brightnessTail);
+    // A text that is not the command's digits is not sent: the windows and
+    // the command-line tool refuse such values before, this is the last guard.
     LinkResult sendSchedule(const QString &serial, ScheduleCommand command, const QByteArray &text);
     // Write, pause 100 ms, read back: set when the cross answers the same four bytes.
     LinkResult setConfiguration(const QString &serial, const ConfigurationValues &values);

@@ -20,6 +20,16 @@ constexpr FieldKey kFieldKeys[] = {
     {DayField::E2h, "endh", 2, "17"},   {DayField::E2m, "endm", 2, "00"},
 };
 
+constexpr bool inFieldOrder()
+{
+    for (int i = 0; i < WeekHours::FieldsPerDay; ++i) {
+        if (static_cast<int>(kFieldKeys[i].field) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inFieldOrder(), "kFieldKeys is indexed by DayField");
+
 struct SwitchOffKey {
     SwitchOffField field;
     const char *key;
@@ -32,6 +42,8 @@ constexpr SwitchOffKey kSwitchOffKeys[] = {
     {SwitchOffField::RestartHour, "NormalStartth", "09"},
     {SwitchOffField::RestartMinute, "NormalStarttm", "00"},
 };
+
+static_assert(static_cast<int>(kSwitchOffKeys[3].field) == 3, "kSwitchOffKeys is indexed by SwitchOffField");
 
 QString dayKey(const FieldKey &key, int day)
 {
@@ -54,7 +66,27 @@ const QString kNormalCheck = QStringLiteral("NormalCheck");
 // an empty one (an empty date is a date that does not read).
 const QString kMissing = QStringLiteral("\n");
 
+const FieldKey &fieldKeyOf(DayField field)
+{
+    return kFieldKeys[static_cast<int>(field)];
+}
+
 } // namespace
+
+QString weekFieldKey(int day, DayField field)
+{
+    return dayKey(fieldKeyOf(field), day);
+}
+
+QString switchOffKey(SwitchOffField field)
+{
+    return QLatin1String(kSwitchOffKeys[static_cast<int>(field)].key);
+}
+
+QString specialFieldKey(int index)
+{
+    return numbered("SpecialTime", index);
+}
 
 WeekHours loadWeekHours(const IniValues &settings)
 {

@@ -16,6 +16,11 @@
 // value written as an integer (9) by that object reads here as "9".
 
 WeekHours loadWeekHours(const IniValues &settings);
+// The keys a field is stored under: "starth1.1", "NormalCloseth", "SpecialTime3".
+QString weekFieldKey(int day, DayField field);
+QString switchOffKey(SwitchOffField field);
+QString specialFieldKey(int index);
+
 void saveWeekHours(const WeekHours &week, IniFile::Edit &edit);
 
 // Reads the special periods into `periods`. A date that is missing or earlier

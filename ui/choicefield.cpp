@@ -14,6 +14,16 @@ ChoiceField::ChoiceField(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void ChoiceField::showValue(const QString &value, const QString &refusal)
+{
+    const bool unsendable = !refusal.isEmpty();
+    setText(unsendable ? QString() : value);
+    setToolTip(refusal);
+    if (unsendable != m_unsendable)
+        setStyleSheet(unsendable ? QStringLiteral("ChoiceField { background-color: #ffc0c0; }") : QString());
+    m_unsendable = unsendable;
+}
+
 void ChoiceField::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

@@ -12,6 +12,12 @@ class ChoiceField : public QLineEdit
 public:
     explicit ChoiceField(QWidget *parent = nullptr);
 
+    // Shows a value. A value that cannot be sent (`refusal` says why) is shown
+    // empty and marked, with the reason as tool tip, so that the user chooses
+    // another one.
+    void showValue(const QString &value, const QString &refusal = QString());
+    bool isMarkedUnsendable() const { return m_unsendable; }
+
 signals:
     void choiceRequested(const QPoint &globalPosition);
     void keyReleased(int key);
@@ -22,4 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    bool m_unsendable = false;
 };

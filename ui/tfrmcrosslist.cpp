@@ -1,7 +1,9 @@
 #include "ui/tfrmcrosslist.h"
 #include "ui_tfrmcrosslist.h"
 
+#include <QDir>
 #include <QListWidgetItem>
+#include <QMessageBox>
 #include <QSignalBlocker>
 
 TfrmCrossList::TfrmCrossList(const HomeFolder &home, CrossChoice &choice, SendSession &session,
@@ -94,14 +96,22 @@ void TfrmCrossList::showSync()
 }
 
 // Only crosses that have a file are remembered: a cross recorded in the history
-// but no longer known must not come back as a new file.
-void TfrmCrossList::rememberTicks(const QList<bool> &ticks) const
+// but no longer known must not come back as a new file. A file that cannot be
+// written keeps its old value; the choice made here still holds for this send.
+void TfrmCrossList::rememberTicks(const QList<bool> &ticks)
 {
     const QList<CrossSelection::Entry> &entries = m_selection.entries();
-    for (int row = 0; row < entries.size(); ++row) {
-        for (const KnownCross &cross : m_known) {
-            if (cross.serial == entries[row].serial)
-                writeUsing(cross, ticks[row]);
-        }
-    }
+    QHash<QString, bool> tickOf;
+    for (int row = 0; row < entries.size(); ++row)
+        tickOf[entries[row].serial] = tickOf.value(entries[row].serial) || ticks[row];
+    const QStringList unwritten = rememberUsing(m_known, tickOf);
+    if (unwritten.isEmpty())
+        return;
+    QStringList names;
+    for (const QString &file : unwritten)
+        names.append(QDir::toNativeSeparators(file));
+    QMessageBox::warning(this, QString(),
+                         QStringLiteral("The crosses chosen now could not be remembered for next time: "
+                                        "these files cannot be written.\n\n%1")
+                             .arg(names.join(QLatin1Char('\n'))));
 }

@@ -47,7 +47,7 @@ private:
     void onOk();
     void showSelection();
     void showSync();
-    void rememberTicks(const QList<bool> &ticks) const;
+    void rememberTicks(const QList<bool> &ticks);
 
     std::unique_ptr<Ui::TfrmCrossList> m_ui;
     HomeFolder m_home;

@@ -4,6 +4,7 @@
 #include "app/settings/inifile.h"
 #include "link/senddatabase.h"
 #include "schedule/schedulestore.h"
+#include "schedule/sendablefields.h"
 #include "schedule/specialhourstext.h"
 #include "ui/choicefield.h"
 #include "ui/timemenus.h"
@@ -165,6 +166,11 @@ void TnewTime::changeNotUsed(int row, bool notUsed)
 
 void TnewTime::validate()
 {
+    // A field the send would carry that is not a time stops it before any frame.
+    if (const auto bad = firstUnsendableField(m_periods)) {
+        QMessageBox::warning(this, QString(), bad->message());
+        return;
+    }
     m_session.record.Timeness = buildSpecialTimeness(m_periods).toLatin1();
     storePeriods();
     m_specialHoursText = buildSpecialHoursText(m_periods);
@@ -191,7 +197,8 @@ void TnewTime::refresh()
         edit->setEnabled(!m_periods.notUsed((instant + 1) / 2));
     }
     for (int index = 1; index <= SpecialPeriods::Fields; ++index) {
-        m_fields[index - 1]->setText(m_periods.field(index));
+        const auto bad = unsendableSpecialField(m_periods, index);
+        m_fields[index - 1]->showValue(m_periods.field(index), bad ? bad->message() : QString());
         m_fields[index - 1]->setEnabled(!m_periods.notUsed((index + 3) / 4));
     }
     for (int row = 1; row <= SpecialPeriods::Rows; ++row)

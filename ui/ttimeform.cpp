@@ -5,6 +5,7 @@
 #include "link/senddatabase.h"
 #include "schedule/hourstext.h"
 #include "schedule/schedulestore.h"
+#include "schedule/sendablefields.h"
 #include "ui/choicefield.h"
 #include "ui/runflags.h"
 #include "ui/tfrmnonstopmsg.h"
@@ -97,7 +98,12 @@ void TtimeForm::connectField(ChoiceField *field, bool hourMenu, std::function<vo
 
 void TtimeForm::loadEditor()
 {
-    m_week = loadWeekHours(IniFile(m_home.settingsFile()).snapshot());
+    loadEditor(IniFile(m_home.settingsFile()).snapshot());
+}
+
+void TtimeForm::loadEditor(const IniValues &settings)
+{
+    m_week = loadWeekHours(settings);
     m_hoursText = buildHoursText(m_week);
     m_shownNotValidated = true;
     refresh();
@@ -178,6 +184,11 @@ void TtimeForm::showHelp()
 
 void TtimeForm::validate()
 {
+    // A field the send would carry that is not a time stops it before any frame.
+    if (const auto bad = firstUnsendableField(m_week)) {
+        QMessageBox::warning(this, QString(), bad->message());
+        return;
+    }
     const WeekSendFields send = buildWeekSendFields(m_week);
     m_session.record.Timeness = send.timeness.toLatin1();
     m_session.record.TimeStop = send.timeStop.toLatin1();
@@ -203,14 +214,17 @@ void TtimeForm::refresh()
 {
     for (int day = 1; day <= WeekHours::Days; ++day) {
         for (int i = 0; i < WeekHours::FieldsPerDay; ++i) {
-            ChoiceField *edit = dayField(day, static_cast<DayField>(i));
-            edit->setText(m_week.field(day, static_cast<DayField>(i)));
+            const auto field = static_cast<DayField>(i);
+            const auto bad = unsendableDayField(m_week, day, field);
+            ChoiceField *edit = dayField(day, field);
+            edit->showValue(m_week.field(day, field), bad ? bad->message() : QString());
             edit->setEnabled(!m_week.nonStop(day));
         }
     }
     for (int i = 0; i < 4; ++i) {
         const auto field = static_cast<SwitchOffField>(i);
-        switchOffField(field)->setText(m_week.switchOff(field));
+        const auto bad = unsendableSwitchOffField(m_week, field);
+        switchOffField(field)->showValue(m_week.switchOff(field), bad ? bad->message() : QString());
         switchOffField(field)->setEnabled(m_week.switchOffInUse());
     }
     m_ui->chkNonStop->setChecked(m_week.nonStop(1));

@@ -12,6 +12,7 @@ namespace Ui {
 class TtimeForm;
 }
 class ChoiceField;
+class IniValues;
 class TfrmNonStopMsg;
 class TimeMenus;
 struct RunFlags;
@@ -38,6 +39,8 @@ public:
     // warning) and rebuilds the hours text. Marks the editor shown and not
     // validated.
     void loadEditor();
+    // The same from settings read already.
+    void loadEditor(const IniValues &settings);
     // Sets every field from a hours text and stores the week; false when the
     // text is too short to be one.
     bool restoreFromText(const QString &hoursText);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -23,11 +24,19 @@ constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 LoadedFile loadFile(const QString &path)
 {
+    // Opening a FIFO or a device would wait for a writer that may never come,
+    // and a directory cannot be replaced by a file: such a path reads as
+    // defaults and is never written.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {{}, TextEncoding::Utf8, false};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const DecodedText decoded = decodeText(file.read(kMaxFileSize));
-    return {IniDocument::parse(decoded.text), decoded.encoding, file.atEnd()};
+    // As much as the file holds, not the limit: most settings files are small.
+    const qint64 size = file.size();
+    const DecodedText decoded = decodeText(file.read(std::min(size, kMaxFileSize)));
+    return {IniDocument::parse(decoded.text), decoded.encoding, size <= kMaxFileSize && file.atEnd()};
 }
 
 bool saveFile(const QString &path, const IniDocument &document, TextEncoding encoding)

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 #include <memory>
 #include <vector>
 
@@ -111,6 +115,38 @@ TEST_F(EditorProcesses, OtherProgramsDeliverTextCommands)
     EXPECT_TRUE(waitForOutput(editor, "text command \"CurrenShow0\""));
 }
 
+#ifdef Q_OS_UNIX
+TEST_F(EditorProcesses, StopSignalsCloseTheEditorAsItsCloseBoxDoes)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        QProcess *editor = startEditor({});
+        ASSERT_TRUE(waitForOutput(editor, "registered"));
+        testsupport::writeBytes(m_home.filePath("text.bmp"), "a rendered text");
+        ASSERT_EQ(::kill(pid_t(editor->processId()), signal), 0);
+        ASSERT_TRUE(editor->waitForFinished(10000)) << signal;
+        EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(editor->exitCode(), 0) << signal;
+        // The clean-up of a normal close ran.
+        EXPECT_FALSE(QFile::exists(m_home.filePath("text.bmp"))) << signal;
+        EXPECT_TRUE(QFile::exists(m_home.filePath("vividivu.ini")));
+    }
+}
+#endif
+
+TEST_F(EditorProcesses, RaiseBringsTheRunningEditorToTheFront)
+{
+    QProcess *editor = startEditor({});
+    ASSERT_TRUE(waitForOutput(editor, "registered"));
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    cli.setProcessEnvironment(environment);
+    cli.start(testsupport::binaryDir() + "/veltrano-cli", {"raise"});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(waitForOutput(editor, "raise requested"));
+}
+
 TEST(EditorCli, TextCommandWithoutARunningEditorFails)
 {
     QTemporaryDir runtime;
@@ -123,6 +159,11 @@ TEST(EditorCli, TextCommandWithoutARunningEditorFails)
     ASSERT_TRUE(cli.waitForFinished(10000));
     EXPECT_EQ(cli.exitCode(), 1);
     EXPECT_EQ(cli.readAllStandardError(), "veltrano-cli text-command: no editor is running\n");
+
+    cli.start(testsupport::binaryDir() + "/veltrano-cli", {"raise"});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_EQ(cli.readAllStandardError(), "veltrano-cli raise: no editor is running\n");
 }
 
 } // namespace

@@ -131,6 +131,11 @@ TEST(CommandLine, APortAndAVirtualCrossOnIt)
     // A simulator is only ever the device the user names.
     EXPECT_EQ(parseCommandLine({"veltrano", "--simulated-cross"}).error,
               "--simulated-cross needs --port DEV: the device of the virtual cross.");
+    // An empty device is not "no device": it would have meant discovery.
+    for (const QStringList &empty :
+         {QStringList{"veltrano", "--port", ""}, QStringList{"veltrano", "--port="},
+          QStringList{"veltrano", "--port", "", "--simulated-cross"}})
+        EXPECT_EQ(parseCommandLine(empty).error, "--port needs the name of a serial device.");
 }
 
 TEST(CrossPort, NamedDeviceBypassesDiscoveryElseTheStoredPortNumber)
@@ -141,10 +146,42 @@ TEST(CrossPort, NamedDeviceBypassesDiscoveryElseTheStoredPortNumber)
     EXPECT_EQ(portSelectionFor({"/dev/pts/4", true}, home).deviceName(), "/dev/pts/4");
     EXPECT_EQ(portSelectionFor({"/dev/ttyUSB1", false}, home).deviceName(), "/dev/ttyUSB1");
     EXPECT_EQ(portSelectionFor({}, home).portNumber(), 3);
+}
 
-    EXPECT_EQ(crossPortNotice({"/dev/pts/4", true}), "Simulated cross (veltrano-sim) on /dev/pts/4");
-    EXPECT_EQ(crossPortNotice({"/dev/ttyUSB1", false}), "Serial port /dev/ttyUSB1");
-    EXPECT_EQ(crossPortNotice({}), "");
+TEST(CrossPort, TheStatusNamesTheDeviceAndWhetherItIsThere)
+{
+    QTemporaryDir dir;
+    // A file stands for a device that is there.
+    const QString present = dir.filePath("ttyPRESENT");
+    writeBytes(present, "");
+    const QString absent = dir.filePath("ttyNOPE");
+    const PortCandidate usb{"ttyUSB0", present, "adapter", "maker", 0x0403, 0x6001};
+    const struct {
+        CrossPort port;
+        std::optional<PortCandidate> transmitter;
+        PortChoice stored;
+        QString status;
+    } cases[] = {
+        {{present, true}, {}, {1, {}}, "Simulated cross (veltrano-sim) on " + present},
+        {{absent, true}, {}, {1, {}}, "Simulated cross (veltrano-sim) on " + absent + ": no such device"},
+        {{present, false}, {}, {1, {}}, "Serial port " + present},
+        {{absent, false}, usb, {1, {}}, "Serial port " + absent + ": no such device"},
+        {{}, usb, {1, absent}, "Transmitter " + present},
+        {{}, {}, {12, {}}, "No transmitter found; commport 12 names no port"},
+        // A device chosen in the port window stands in for the port number.
+        {{}, {}, {1, present}, "No transmitter found; port " + present + " (chosen in the port window)"},
+        {{},
+         {},
+         {1, absent},
+         "No transmitter found; port " + absent + " (chosen in the port window): no such device"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(crossPortStatus(c.port, c.transmitter, c.stored), c.status);
+#ifdef Q_OS_UNIX
+    const QString stored = crossPortStatus({}, {}, {9, {}});
+    EXPECT_TRUE(stored.startsWith("No transmitter found; port /dev/ttyS8 (commport 9)"))
+        << stored.toStdString();
+#endif
 }
 
 } // namespace

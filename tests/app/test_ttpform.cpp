@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,27 @@ TEST_F(TtpformTest, AnEmptyHomeGetsItsSettingsAndTheDefaultCaption)
     EXPECT_TRUE(QFileInfo::exists(home().file("1.bmp")));
     EXPECT_EQ(window.findChild<QWidget *>("lblSpeed")->property("text").toString(), "Defilement");
     EXPECT_EQ(window.findChild<QWidget *>("lblDeparture")->property("text").toString(), "Depart");
+}
+
+TEST_F(TtpformTest, SettingsThatSayFontAndAdministratorAlreadyAreNotRewritten)
+{
+    const QByteArray marked = "[system]\r\nfont=1\r\nAministrator=1\r\nCaption=Pharmacie\r\n";
+    writeBytes(home().settingsFile(), marked);
+    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0));
+    {
+        QFile file(home().settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    Ttpform window(home(), QString());
+    EXPECT_EQ(window.splashCaption(), "Pharmacie");
+    window.show();
+    EXPECT_EQ(QFileInfo(home().settingsFile()).lastModified(), old);
+    EXPECT_EQ(testsupport::readBytes(home().settingsFile()), marked);
+
+    writeBytes(home().settingsFile(), "[system]\r\nfont=1\r\nAministrator=0\r\n");
+    Ttpform again(home(), QString());
+    EXPECT_EQ(IniFile(home().settingsFile()).readInteger("system", "Aministrator", 0), 1);
 }
 
 TEST_F(TtpformTest, StoredValuesWinOverDefaults)

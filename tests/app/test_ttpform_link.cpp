@@ -4,6 +4,7 @@
 #include "app/ttpform.h"
 #include "link/linkworker.h"
 #include "link/settingcommands.h"
+#include "tests/support/testsupport.h"
 #include "tests/tools/sim/simprocess.h"
 #include "ui/tformerror.h"
 #include "ui/tfrmporterror.h"
@@ -57,20 +58,24 @@ TEST(MainWindowLink, APortThatFailsIsReportedAsFailed)
     QTemporaryDir dir;
     Ttpform window(HomeFolder(dir.path()), QString(), CrossPort{"/dev/veltrano-no-such-device", false});
     window.show();
-    EXPECT_EQ(statusBarNotice(window), "Serial port /dev/veltrano-no-such-device");
+    EXPECT_EQ(statusBarNotice(window), "Serial port /dev/veltrano-no-such-device: no such device");
 
     runOnLink(window, [](SettingCommands &commands) { commands.sendClock(kSerial); });
     EXPECT_TRUE(window.portErrorWindow()->isVisible());
     EXPECT_FALSE(window.communicationWindow()->isVisible());
 }
 
-TEST(MainWindowLink, TheUsualPortIsNotAnnounced)
+TEST(MainWindowLink, TheUsualPortIsTheTransmitterElseTheStoredNumber)
 {
     QTemporaryDir dir;
+    testsupport::writeBytes(HomeFolder(dir.path()).settingsFile(), "[system]\ncommport=10\n");
     Ttpform window(HomeFolder(dir.path()), QString());
     window.show();
-    EXPECT_EQ(window.findChild<QLabel *>("lblCrossPort"), nullptr);
     EXPECT_EQ(window.crossPort().device, QString());
+    const QString status = statusBarNotice(window);
+    if (status.startsWith("Transmitter "))
+        GTEST_SKIP() << "this machine has a USB serial adapter: " << status.toStdString();
+    EXPECT_EQ(status, "No transmitter found; commport 10 names no port");
 }
 
 } // namespace

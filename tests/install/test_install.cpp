@@ -122,6 +122,7 @@ TEST_F(Installation, FirstStartMakesTheUsersHomeFromTheDefaultContentAndLaterSta
     EXPECT_TRUE(QFileInfo::exists(home + "/T_LD0.bmp"));
 
     // --home still wins over the user's data folder.
+    ASSERT_TRUE(QDir().mkpath(user.filePath("elsewhere")));
     const CliRun chosen = runInstalledCli(user.path(), {"--home", user.filePath("elsewhere"), "home"});
     EXPECT_EQ(chosen.out, user.filePath("elsewhere") + "\n");
 }

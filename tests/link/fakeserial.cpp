@@ -82,6 +82,22 @@ std::optional<int> FakePort::bytesWaiting()
     return arrivedCount();
 }
 
+std::optional<int> FakePort::waitForBytes(int count, milliseconds limit)
+{
+    ++waits;
+    if (!m_open || gone()) {
+        m_error = QStringLiteral("the device is gone");
+        return std::nullopt;
+    }
+    milliseconds until = m_clock.elapsed() + limit;
+    if (count >= 1 && count <= int(m_incoming.size()))
+        until = std::min(until, std::max(m_clock.elapsed(), m_incoming[count - 1].at));
+    if (unplugAt)
+        until = std::min(until, std::max(m_clock.elapsed(), *unplugAt));
+    m_clock.pause(until - m_clock.elapsed());
+    return bytesWaiting();
+}
+
 std::optional<QByteArray> FakePort::read(int count)
 {
     if (!m_open || gone())

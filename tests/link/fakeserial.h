@@ -64,12 +64,16 @@ public:
     QStringList openedDevices;
     std::vector<milliseconds> openTimes;
     int purges = 0;
+    int waits = 0; // calls of waitForBytes
     QByteArray written() const;
 
     bool open(const QString &deviceName) override;
     bool configure() override { return !refuseConfigure; }
     bool writeByte(std::uint8_t byte) override;
     std::optional<int> bytesWaiting() override;
+    // Moves the fake clock on to the arrival of the count-th byte, or by the
+    // limit, or to the moment the port is unplugged: nothing sleeps.
+    std::optional<int> waitForBytes(int count, milliseconds limit) override;
     std::optional<QByteArray> read(int count) override;
     void purgeInput() override;
     void close() override { m_open = false; }

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QStringList warnings;
@@ -42,6 +47,13 @@ TEST_F(KnownCrossesTest, OnlyNamesGivingASerialNumberAreCrosses)
     addFile("short.ini");
     addFile("HD110-0001 copy.ini");
     addFile("LD010-0009.txt");
+    addFile(QString::fromUtf8("LD010-00\u00E96.ini")); // a Latin-1 letter
+#ifdef Q_OS_UNIX
+    // A name that is not UTF-8 (Latin-1): Qt does not list it at all.
+    const QByteArray latin1 = QFile::encodeName(home.file("Regedit")) + "/LD010-00\xE9"
+                                                                        "7.ini";
+    ::close(::open(latin1.constData(), O_CREAT | O_WRONLY, 0644));
+#endif
 
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
@@ -52,10 +64,15 @@ TEST_F(KnownCrossesTest, OnlyNamesGivingASerialNumberAreCrosses)
     serials.sort();
     EXPECT_EQ(serials, (QStringList{"HD110-0001", "LD010-0006", "LD010-0007"}));
     warnings.sort();
-    EXPECT_EQ(warnings, (QStringList{"Regedit/LD010-000.ini is not a cross: its name does not begin with a "
-                                     "10-character serial number",
-                                     "Regedit/short.ini is not a cross: its name does not begin with a "
-                                     "10-character serial number"}));
+    const QString reason = " is not a cross: its name does not begin with a 10-character serial number";
+    QStringList expected = {"Regedit/LD010-000.ini" + reason,
+                            QString::fromUtf8("Regedit/LD010-00\u00E96.ini") + reason,
+                            "Regedit/short.ini" + reason};
+#ifdef Q_OS_UNIX
+    expected << "Regedit/LD010-00\\xe97.ini" + reason;
+#endif
+    expected.sort();
+    EXPECT_EQ(warnings, expected);
 }
 
 TEST_F(KnownCrossesTest, SerialsMustFitTheFrames)
@@ -64,6 +81,11 @@ TEST_F(KnownCrossesTest, SerialsMustFitTheFrames)
     EXPECT_EQ(serialOfFileName("LD010-0006.old.ini"), "LD010-0006");
     EXPECT_EQ(serialOfFileName("LD010-000.ini"), std::nullopt) << "the dot is no serial character";
     EXPECT_EQ(serialOfFileName(QString::fromUtf8("LD010-\u4E2D001.ini")), std::nullopt);
+    // Printable ASCII without a space, as the command line and the simulator take them.
+    EXPECT_EQ(serialOfFileName(QString::fromUtf8("LD010-00\u00E96.ini")), std::nullopt);
+    EXPECT_EQ(serialOfFileName("LD010 0006.ini"), std::nullopt);
+    EXPECT_EQ(serialOfFileName("LD010-000\x7F.ini"), std::nullopt);
+    EXPECT_EQ(serialOfFileName("LD010~0006.ini"), "LD010~0006");
     EXPECT_EQ(serialOfFileName("LD010-0006"), std::nullopt);
 }
 

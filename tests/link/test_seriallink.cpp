@@ -36,8 +36,10 @@ TEST_F(SerialLinkTest, SendCommandPausesOpensWritesTheFrameAndEndsWhenTheByteIsR
     EXPECT_EQ(port.written(), wrapCommand(payload));
     EXPECT_EQ(reporter.progressSteps, std::vector<int>{100});
     EXPECT_FALSE(port.isOpen());
-    // One reader: the wait ends with the byte, not at the end of the time limit.
-    EXPECT_LE(clock.elapsed(), 200ms + 100ms + linktiming::PollInterval);
+    // One reader: the wait ends with the byte, not at the end of the time limit,
+    // and it is one blocking wait that wakes on the byte, not a poll.
+    EXPECT_EQ(clock.elapsed(), 200ms + 100ms);
+    EXPECT_EQ(port.waits, 1);
 }
 
 TEST_F(SerialLinkTest, AcknowledgementLimitIsFiveSeconds)
@@ -45,14 +47,22 @@ TEST_F(SerialLinkTest, AcknowledgementLimitIsFiveSeconds)
     const struct {
         milliseconds delay;
         LinkOutcome outcome;
-    } cases[] = {{4900ms, LinkOutcome::Done}, {4998ms, LinkOutcome::Done}, {5100ms, LinkOutcome::NoAnswer}};
+    } cases[] = {{4900ms, LinkOutcome::Done},
+                 {4999ms, LinkOutcome::Done},
+                 {5001ms, LinkOutcome::NoAnswer},
+                 {5100ms, LinkOutcome::NoAnswer}};
     for (const auto &c : cases) {
         FakeClock caseClock;
         FakePort casePort(caseClock);
         SerialLink caseLink(casePort, caseClock, ports, reporter);
         casePort.answerAfter(kTrailer, hex("AA"), c.delay);
-        EXPECT_EQ(caseLink.SendCommand(payload).outcome, c.outcome) << c.delay.count();
+        const LinkResult result = caseLink.SendCommand(payload);
+        EXPECT_EQ(result.outcome, c.outcome) << c.delay.count();
         EXPECT_FALSE(casePort.isOpen());
+        if (c.outcome == LinkOutcome::NoAnswer) {
+            EXPECT_EQ(result.detail, "nothing from /dev/ttyUSB0 within 5000 ms");
+            EXPECT_EQ(caseClock.elapsed(), 200ms + 5000ms);
+        }
     }
 }
 
@@ -69,7 +79,7 @@ TEST_F(SerialLinkTest, MoreThanElevenWaitingBytesFailAtOnce)
     port.answerAfter(kTrailer, QByteArray(12, '\xAA'), 10ms);
     const LinkResult result = link.SendCommand(payload);
     EXPECT_EQ(result.outcome, LinkOutcome::StrayBytes);
-    EXPECT_LE(clock.elapsed(), 200ms + 10ms + linktiming::PollInterval);
+    EXPECT_EQ(clock.elapsed(), 200ms + 10ms);
     EXPECT_FALSE(port.isOpen());
 
     // Eleven bytes are still an answer: the first one decides.

@@ -100,6 +100,56 @@ TEST_F(SettingCommandsTest, ClockIsBuiltAtSendingTimeAndAcknowledgedBy0xAA)
               (std::vector<RecordingReporter::Step>{{"clock LD010-0006", LinkOutcome::Done}}));
 }
 
+TEST_F(SettingCommandsTest, ClockOutsideTheYearsACrossKeepsIsRefusedBeforeThePortIsOpened)
+{
+    const struct {
+        QDateTime local;
+        LinkOutcome outcome;
+    } cases[] = {
+        {{QDate(999, 12, 31), QTime(12, 0)}, LinkOutcome::NotSendable},
+        {{QDate(1999, 12, 31), QTime(23, 59, 59)}, LinkOutcome::NotSendable},
+        {{QDate(2100, 1, 1), QTime(0, 0)}, LinkOutcome::NotSendable},
+        {{}, LinkOutcome::NotSendable},
+        {{QDate(2000, 1, 1), QTime(0, 0)}, LinkOutcome::Done},
+        {{QDate(2099, 12, 31), QTime(23, 59, 59)}, LinkOutcome::Done},
+    };
+    port.answerAfter(kTrailer, hex("AA"), 10ms);
+    for (const auto &c : cases) {
+        clock.local = c.local;
+        const int opened = int(port.openedDevices.size());
+        const LinkResult result = commands.sendClock("LD010-0006");
+        EXPECT_EQ(result.outcome, c.outcome) << c.local.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(port.openedDevices.size() > opened, c.outcome == LinkOutcome::Done);
+    }
+    clock.local = cases[1].local;
+    EXPECT_EQ(commands.sendClock("LD010-0006").detail,
+              "the clock reads 1999-12-31 23:59:59; a cross keeps the years 2000 to 2099 only");
+}
+
+TEST_F(SettingCommandsTest, ScheduleTextThatIsNotTheDigitsOfItsCommandIsRefusedBeforeThePortIsOpened)
+{
+    const struct {
+        ScheduleCommand command;
+        QByteArray text;
+    } cases[] = {
+        {ScheduleCommand::NormalHours, QByteArray(110, '0') + "ab"},
+        {ScheduleCommand::NormalHours, QByteArray(113, '0')},
+        {ScheduleCommand::SpecialHours, QByteArray(71, '0')},
+        {ScheduleCommand::SwitchOff, QByteArray("24\xFF\x28")},
+        {ScheduleCommand::SwitchOn, QByteArray()},
+        {ScheduleCommand::SwitchOn, QByteArray(1000000, '1')},
+    };
+    for (const auto &c : cases) {
+        const LinkResult result = commands.sendSchedule("LD010-0006", c.command, c.text);
+        EXPECT_EQ(result.outcome, LinkOutcome::NotSendable) << c.text.left(20).toHex().constData();
+    }
+    EXPECT_TRUE(port.openedDevices.isEmpty());
+    EXPECT_EQ(commands.sendSchedule("LD010-0006", ScheduleCommand::SwitchOff, "24").detail,
+              "the switch-off text must be 4 digits");
+    EXPECT_EQ(reporter.steps.back(),
+              (RecordingReporter::Step{"switch-off LD010-0006", LinkOutcome::NotSendable}));
+}
+
 TEST_F(SettingCommandsTest, RecordCommandsReachEveryCrossAndAFailureDoesNotStopTheNext)
 {
     const SendDatabase record = twoCrosses();

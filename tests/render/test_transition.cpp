@@ -199,7 +199,9 @@ TEST(TransitionStep, OpenFromCentreExitClearsTheMiddleColumns)
             state.bandBuffer.set(r, c, 1);
     }
     TextAndTimeEngine.transitionStep(state, 20, true, 5);
-    EXPECT_EQ(bufferRow(state.bandBuffer, 7, 0, 47), std::string(23, '#') + ".." + std::string(23, '#'));
+    std::string open(48, '#');
+    open.replace(23, 2, "..");
+    EXPECT_EQ(bufferRow(state.bandBuffer, 7, 0, 47), open);
 }
 
 TEST(TransitionStep, DiagonalUnclearedReadsFortyEightSourceColumns)

@@ -3,7 +3,10 @@
 #include "app/settings/inifile.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
+#include "tests/ui/windowtesting.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,6 +129,53 @@ TEST_F(CrossListWindow, HistoryCrossesWithoutAFileGetNone)
     EXPECT_EQ(session.record.Number[0], "HD110-0009");
     EXPECT_FALSE(QFile::exists(usingFile("HD110-0009")));
     EXPECT_FALSE(using_("LD010-0007"));
+    EXPECT_TRUE(using_("LD010-0006")); // not in the recorded send: left alone
+}
+
+// A large chain: confirming writes only the files whose value changes, and a
+// file that cannot be written is named.
+TEST(CrossListOfAChain, OkRewritesOnlyTheFilesWhoseValueChanged)
+{
+    QTemporaryDir dir;
+    const HomeFolder home(dir.path());
+    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0));
+    QStringList files;
+    for (int i = 0; i < 1000; ++i) {
+        files << home.file(QStringLiteral("Regedit/LD010-%1.ini").arg(i, 4, 10, QLatin1Char('0')));
+        testsupport::writeBytes(files.last(), "[system]\r\nusing=1\r\n");
+    }
+    // Its temporary file's name would be too long: it cannot be rewritten.
+    const QString unwritable = home.file("Regedit/LD011-0000" + QString(236, 'x') + ".ini");
+    testsupport::writeBytes(unwritable, "[system]\r\nusing=1\r\n");
+    for (const QString &file : files + QStringList{unwritable}) {
+        QFile handle(file);
+        ASSERT_TRUE(handle.open(QIODevice::ReadWrite) &&
+                    handle.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+
+    CrossChoice choice;
+    SendSession session;
+    TfrmCrossList window(home, choice, session);
+    window.openForSend();
+    auto *list = window.findChild<QListWidget *>("lstCross");
+    ASSERT_EQ(list->count(), 1001);
+    for (const int row : {5, 500, 999, 1000}) // LD011-0000... is the last row
+        list->item(row)->setCheckState(Qt::Unchecked);
+    QString warning;
+    windowtesting::readNextMessage(warning);
+    window.findChild<QPushButton *>("btnOK")->click();
+
+    QStringList rewritten;
+    for (const QString &file : files) {
+        if (QFileInfo(file).lastModified() != old)
+            rewritten << QFileInfo(file).fileName();
+    }
+    EXPECT_EQ(rewritten, (QStringList{"LD010-0005.ini", "LD010-0500.ini", "LD010-0999.ini"}));
+    for (const QString &file : rewritten)
+        EXPECT_FALSE(IniFile(home.file("Regedit/" + file)).readBool("system", "using", true));
+    EXPECT_EQ(session.record.Count, SendDatabase::MaxCrosses); // a send reaches 61 crosses at most
+    EXPECT_TRUE(warning.endsWith(QDir::toNativeSeparators(unwritable))) << warning.toStdString();
+    EXPECT_TRUE(IniFile(unwritable).readBool("system", "using", false)); // it keeps its old value
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "link/senddatabase.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
+#include "ui/choicefield.h"
 #include "ui/tnewtime.h"
 
 #include <QCheckBox>
@@ -97,6 +98,29 @@ TEST_F(NewTimeTest, AStoredDateThatDoesNotReadIsReportedAndClosingCancels)
     window.close();
     EXPECT_TRUE(session.sendCancelled);
     EXPECT_TRUE(session.record.Timeness.isEmpty());
+}
+
+TEST_F(NewTimeTest, AFieldThatCannotBeSentIsShownEmptyAndMarkedAndStopsTheValidation)
+{
+    // Row 2 is not used: its end (fields 7, 8) is not sent.
+    const QByteArray stored = "[time]\nSpecialTime2=5m\nSpecialTime8=xx\nSpecialTimeCheck2=1\n";
+    testsupport::writeBytes(home.settingsFile(), stored);
+    window.show();
+    const auto field = [&](int index) {
+        return window.findChild<ChoiceField *>(QStringLiteral("SpecialTime%1").arg(index));
+    };
+    EXPECT_EQ(text(2), "");
+    EXPECT_TRUE(field(2)->isMarkedUnsendable());
+    EXPECT_EQ(text(8), "xx");
+    EXPECT_FALSE(field(8)->isMarkedUnsendable());
+
+    QString refusal;
+    readNextMessage(refusal);
+    clickChild(&window, "btnValider");
+    EXPECT_EQ(refusal, "special periods: SpecialTime2 = \"5m\" is not a minute");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(session.record.Timeness.isEmpty());
+    EXPECT_EQ(testsupport::readBytes(home.settingsFile()), stored);
 }
 
 TEST_F(NewTimeTest, RestoringFromAText)

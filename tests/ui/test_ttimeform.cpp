@@ -3,6 +3,7 @@
 #include "schedule/hourstext.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
+#include "ui/choicefield.h"
 #include "ui/runflags.h"
 #include "ui/tfrmnonstopmsg.h"
 #include "ui/ttimeform.h"
@@ -112,6 +113,45 @@ TEST_F(TimeFormTest, ValidatingPreparesTheSendStoresTheWeekAndAsksForTheSend)
     form.show();
     clickChild(&form, "btnValider");
     EXPECT_EQ(sends.count(), 1);
+}
+
+TEST_F(TimeFormTest, AFieldThatCannotBeSentIsShownEmptyAndMarkedAndStopsTheValidation)
+{
+    const QByteArray stored = "[time]\nstarth2.1=ab\nendm6.2=7\nnon-stop7=1\nendh7.1=99\n"
+                              "NormalCheck=1\nNormalStarttm=\x01\xFF\x28\n";
+    testsupport::writeBytes(home.settingsFile(), stored);
+    QSignalSpy sends(&form, &TtimeForm::sendRequested);
+    session.pendingSendKind = PendingSendKind::OpeningHours;
+    form.show();
+    const auto field = [&](const char *name) { return form.findChild<ChoiceField *>(name); };
+    EXPECT_EQ(text("starth2_1"), "");
+    EXPECT_TRUE(field("starth2_1")->isMarkedUnsendable());
+    EXPECT_EQ(field("starth2_1")->toolTip(), "opening hours: starth2.1 = \"ab\" is not an hour");
+    EXPECT_TRUE(field("NormalStarttm")->isMarkedUnsendable());
+    // A one-digit value is a time; a non-stop day's fields are not sent.
+    EXPECT_EQ(text("endm6_2"), "7");
+    EXPECT_FALSE(field("endm6_2")->isMarkedUnsendable());
+    EXPECT_EQ(text("endh7_1"), "99");
+    EXPECT_FALSE(field("endh7_1")->isMarkedUnsendable());
+
+    QString refusal;
+    readNextMessage(refusal);
+    clickChild(&form, "btnValider");
+    EXPECT_EQ(refusal, "opening hours: starth2.1 = \"ab\" is not an hour");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(sends.count(), 0);
+    EXPECT_TRUE(session.record.Timeness.isEmpty());
+    EXPECT_EQ(testsupport::readBytes(home.settingsFile()), stored);
+
+    // Chosen again, the fields are sent.
+    ASSERT_TRUE(chooseFromMenu(&form, "starth2_1", "08"));
+    EXPECT_FALSE(field("starth2_1")->isMarkedUnsendable());
+    form.findChild<QCheckBox *>("NormalCheck")->click(); // the switch-off is no longer in use
+    EXPECT_FALSE(field("NormalStarttm")->isMarkedUnsendable());
+    clickChild(&form, "btnValider");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(sends.count(), 1);
+    EXPECT_EQ(session.record.Timeness.mid(16, 16), "0800080008000800");
 }
 
 TEST_F(TimeFormTest, ClosingWithoutValidatingCancelsTheSendAndStoresNothing)

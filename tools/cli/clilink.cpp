@@ -27,8 +27,12 @@ void CliLink::tryFailed(int attempt, const LinkResult &result)
 void CliLink::stepFinished(const QString &step, const LinkResult &result)
 {
     const QString line = step + QStringLiteral(": ") + describeLinkResult(result);
-    m_context.out << line << '\n';
-    m_context.out.flush();
-    if (!result.ok() && m_firstFailure.isEmpty())
+    if (result.ok()) {
+        m_context.out << line << '\n';
+        m_context.out.flush();
+        return;
+    }
+    m_context.fail(line);
+    if (m_firstFailure.isEmpty())
         m_firstFailure = line;
 }

@@ -11,7 +11,10 @@
 // The serial link as the command-line tool uses it: on the calling thread,
 // with the real port and clock. A device given with --port is used as it is;
 // otherwise discovery runs once and the stored port number is the fallback.
-// Every step is printed as it ends.
+// Every step is printed as it ends: a step done on the standard output, a
+// failed one once, on the error output, after the context's error prefix
+// ("veltrano-cli send clock: clock LD010-0006: no answer in time (...)").
+// A command then only returns status(); it prints no failure again.
 class CliLink final : private LinkReporter
 {
 public:
@@ -23,6 +26,8 @@ public:
 
     // The first step that failed, as printed; empty when every step succeeded.
     const QString &firstFailure() const { return m_firstFailure; }
+    // CliOk when every step succeeded, else CliFailed.
+    int status() const { return m_firstFailure.isEmpty() ? CliOk : CliFailed; }
 
 private:
     void progress(int) override {}

@@ -10,6 +10,10 @@ std::optional<QByteArray> frameOf(const SettingRequest &request, CliContext &con
 {
     switch (request.kind) {
     case SettingKind::Clock:
+        if (const std::optional<QString> refusal = clockRefusal(*request.at)) {
+            context.err << "veltrano-cli frame: " << *refusal << '\n';
+            return std::nullopt;
+        }
         return wrapCommand(clockPayload(request.serial, *request.at));
     case SettingKind::Sync:
         return wrapCommand(syncGroupPayload(request.serial, request.syncIdentifier));

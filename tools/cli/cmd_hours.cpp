@@ -1,6 +1,7 @@
 #include "app/settings/inifile.h"
 #include "schedule/hourstext.h"
 #include "schedule/schedulestore.h"
+#include "schedule/sendablefields.h"
 #include "tools/cli/commands.h"
 
 int runHours(CliContext &context, const QStringList &arguments)
@@ -16,6 +17,10 @@ int runHours(CliContext &context, const QStringList &arguments)
         return CliUsage;
     }
     const WeekHours week = loadWeekHours(IniFile(context.home.settingsFile()).snapshot());
+    if (const auto bad = firstUnsendableField(week)) {
+        context.err << "veltrano-cli hours: " << bad->message() << '\n';
+        return CliFailed;
+    }
     const WeekSendFields send = buildWeekSendFields(week);
     context.out << buildHoursText(week) << '\n'
                 << send.timeness << '\n'

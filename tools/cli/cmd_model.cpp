@@ -13,9 +13,13 @@ int runModel(CliContext &context, const QStringList &arguments)
     if (const auto status = parseCommandArguments(parser, QStringLiteral("model"), arguments, context))
         return *status;
     const QStringList serials = parser.positionalArguments();
-    if (serials.isEmpty() || serials.contains(QString())) {
-        context.err << "veltrano-cli model: give one or more serial numbers\n";
-        return CliUsage;
+    if (serials.isEmpty())
+        return context.usage(QStringLiteral("give one or more serial numbers"));
+    for (const QString &serial : serials) {
+        if (!isSerialNumber(serial))
+            return context.usage(QStringLiteral("not a serial number: \"%1\" (10 printable characters "
+                                                "without a space, such as LD010-0006)")
+                                     .arg(serial));
     }
     for (const QString &serial : serials) {
         const QString modelCode = ModelCode(serial);

@@ -2,6 +2,7 @@
 #include "program/itemkinds.h"
 #include "render/itempreview.h"
 #include "tools/cli/catalogueargs.h"
+#include "tools/cli/clitime.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/faceargs.h"
 
@@ -91,16 +92,6 @@ private:
     bool m_failed = false;
 };
 
-std::optional<QDateTime> parseAt(const QString &text)
-{
-    for (const char *format : {"yyyy-MM-ddTHH:mm:ss", "yyyy-MM-ddTHH:mm"}) {
-        const QDateTime at = QDateTime::fromString(text, QString::fromLatin1(format));
-        if (at.isValid())
-            return at;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::uint8_t> kindCodeNamed(const QString &name)
 {
     if (name == QLatin1String("time"))
@@ -173,8 +164,8 @@ int playItem(CliContext &context, const QCommandLineParser &parser)
     item.Check_BB =
         item.nameint == kindcode::Date && item.inmodeint == 1 ? 1 : 0; // a still date is the short one
     std::optional<QDateTime> at = QDateTime::currentDateTime();
-    if (parser.isSet(QStringLiteral("at")) && !(at = parseAt(parser.value(QStringLiteral("at")))))
-        usage.fail(QStringLiteral("--at must be YYYY-MM-DDTHH:MM[:SS]"));
+    if (parser.isSet(QStringLiteral("at")) && !(at = parseCliTime(parser.value(QStringLiteral("at")))))
+        usage.fail(cliTimeError());
     if (usage.failed())
         return CliUsage;
 

@@ -25,7 +25,15 @@ int runPorts(CliContext &context, const QStringList &arguments)
     }
     const std::optional<PortCandidate> chosen = chooseTransmitter(ports, hostPortPlatform());
     if (!chosen) {
-        context.out << "discovery: no USB serial adapter found\n";
+        // Without an adapter a send falls back to the stored port number.
+        const PortSelection stored(context.home.settingsFile(), hostPortPlatform(),
+                                   [] { return QList<PortCandidate>(); });
+        const QString device = stored.deviceName();
+        context.out << "discovery: no USB serial adapter found; ";
+        if (device.isEmpty())
+            context.out << "commport " << stored.portNumber() << " names no device, a send would fail\n";
+        else
+            context.out << "a send would use " << device << " (commport " << stored.portNumber() << ")\n";
         return CliOk;
     }
     context.out << "discovery: " << chosen->systemLocation;

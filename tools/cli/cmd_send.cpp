@@ -55,23 +55,17 @@ int runSend(CliContext &context, const QStringList &arguments)
     const std::optional<SettingRequest> request = parseSettingRequest(SettingUse::Send, arguments, context);
     if (!request)
         return CliUsage;
-    const QString command = QStringLiteral("veltrano-cli send ") + arguments.value(0) + QStringLiteral(": ");
+    context.command = QStringLiteral("send ") + arguments.value(0);
     QByteArray scheduleText;
     if (needsScheduleText(request->kind)) {
         QString error;
         const std::optional<QByteArray> text = scheduleTextFor(*request, context.home, &error);
-        if (!text) {
-            context.err << command << error << '\n';
-            return CliFailed;
-        }
+        if (!text)
+            return context.fail(error);
         scheduleText = *text;
     }
 
     CliLink link(context, request->port);
     perform(*request, scheduleText, link.commands());
-    if (!link.firstFailure().isEmpty()) {
-        context.err << command << link.firstFailure() << '\n';
-        return CliFailed;
-    }
-    return CliOk;
+    return link.status();
 }

@@ -1,5 +1,6 @@
 #include "app/settings/inifile.h"
 #include "schedule/schedulestore.h"
+#include "schedule/sendablefields.h"
 #include "schedule/specialhourstext.h"
 #include "tools/cli/commands.h"
 
@@ -22,6 +23,10 @@ int runSpecial(CliContext &context, const QStringList &arguments)
         loadSpecialPeriods(IniFile(context.home.settingsFile()).snapshot(), QDate::currentDate(), periods);
     if (!loaded) {
         context.err << "veltrano-cli special: " << loaded.message() << '\n';
+        return CliFailed;
+    }
+    if (const auto bad = firstUnsendableField(periods)) {
+        context.err << "veltrano-cli special: " << bad->message() << '\n';
         return CliFailed;
     }
     context.out << buildSpecialHoursText(periods) << '\n' << buildSpecialTimeness(periods) << '\n';

@@ -18,3 +18,18 @@ int runTextCommand(CliContext &context, const QStringList &arguments)
     }
     return CliOk;
 }
+
+int runRaise(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Bring the running editor to the front, as a second start of it does. Fails when "
+                       "no editor is running."));
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("raise"), arguments, context))
+        return *status;
+    if (!parser.positionalArguments().isEmpty())
+        return context.usage(QStringLiteral("takes no arguments"));
+    if (!InstanceSlot::raiseRunning())
+        return context.fail(QStringLiteral("no editor is running"));
+    return CliOk;
+}

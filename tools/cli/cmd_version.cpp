@@ -1,3 +1,4 @@
+#include "link/crossmodel.h"
 #include "tools/cli/clilink.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/settingoptions.h"
@@ -11,7 +12,7 @@ int runVersion(CliContext &context, const QStringList &arguments)
     if (const auto status = parseCommandArguments(parser, QStringLiteral("version"), arguments, context))
         return *status;
     const QString serial = parser.value(QStringLiteral("serial"));
-    if (!parser.positionalArguments().isEmpty() || !isTenCharacterAddress(serial)) {
+    if (!parser.positionalArguments().isEmpty() || !isSerialNumber(serial)) {
         context.err << "veltrano-cli version: give --serial with a 10-character serial number such "
                        "as LD010-0006\n";
         return CliUsage;
@@ -25,10 +26,7 @@ int runVersion(CliContext &context, const QStringList &arguments)
         if (answer.result.ok())
             context.out << "text " << answer.version.text << '\n';
     }
-    if (!answer.result.ok()) {
-        context.err << "veltrano-cli version: " << serial << ": " << describeLinkResult(answer.result)
-                    << '\n';
-        return CliFailed;
-    }
+    if (!answer.result.ok())
+        return context.fail(serial + QStringLiteral(": ") + describeLinkResult(answer.result));
     return CliOk;
 }

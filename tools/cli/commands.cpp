@@ -7,6 +7,7 @@ const std::vector<CliCommand> &cliCommands()
          QStringLiteral("deliver a text command (ProgramShow, CurrenShow0, HistoryShow) to the "
                         "running editor"),
          runTextCommand},
+        {QStringLiteral("raise"), QStringLiteral("bring the running editor to the front"), runRaise},
         {QStringLiteral("model"),
          QStringLiteral("show model code, cross class, page size and picture of serial numbers"), runModel},
         {QStringLiteral("frame"),

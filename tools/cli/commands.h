@@ -20,6 +20,7 @@ const std::vector<CliCommand> &cliCommands();
 
 // One function per command, each in its own file.
 int runTextCommand(CliContext &context, const QStringList &arguments);
+int runRaise(CliContext &context, const QStringList &arguments);
 int runModel(CliContext &context, const QStringList &arguments);
 int runFrame(CliContext &context, const QStringList &arguments);
 int runSend(CliContext &context, const QStringList &arguments);

@@ -1,5 +1,7 @@
 #include "tools/cli/faceargs.h"
 
+#include "tools/cli/clitime.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -41,8 +43,8 @@ void addFaceOptions(QCommandLineParser &parser)
 {
     parser.addOption(
         {QStringLiteral("font"), QStringLiteral("font code: 32, 48 or 64"), QStringLiteral("code")});
-    parser.addOption({QStringLiteral("at"), QStringLiteral("the clock, YYYY-MM-DDTHH:MM (default: now)"),
-                      QStringLiteral("time")});
+    parser.addOption({QStringLiteral("at"), QStringLiteral("the clock (default: now)"),
+                      QStringLiteral("YYYY-MM-DDTHH:MM[:SS]")});
     parser.addOption({QStringLiteral("short-date"), QStringLiteral("the date as DD/MM")});
     parser.addOption({QStringLiteral("invert"), QStringLiteral("invert the display")});
     parser.addOption({QStringLiteral("cross-option"), QStringLiteral("light the arms' pattern")});
@@ -66,12 +68,12 @@ std::optional<FaceRequest> readFaceRequest(const QCommandLineParser &parser, con
     request.options.fontCode = font.toInt();
     request.at = QDateTime::currentDateTime();
     if (parser.isSet(QStringLiteral("at"))) {
-        request.at =
-            QDateTime::fromString(parser.value(QStringLiteral("at")), QStringLiteral("yyyy-MM-ddTHH:mm"));
-        if (!request.at.isValid()) {
-            context.err << "veltrano-cli " << command << ": --at must be YYYY-MM-DDTHH:MM\n";
+        const std::optional<QDateTime> at = parseCliTime(parser.value(QStringLiteral("at")));
+        if (!at) {
+            context.err << "veltrano-cli " << command << ": " << cliTimeError() << '\n';
             return std::nullopt;
         }
+        request.at = *at;
     }
     request.options.shortDate = parser.isSet(QStringLiteral("short-date"));
     request.options.invert = parser.isSet(QStringLiteral("invert"));

@@ -1,6 +1,6 @@
 // veltrano-cli: the editor's operations from the command line.
 //
-//   veltrano-cli [--home DIR] COMMAND [command options]
+//   veltrano-cli [--home DIR] COMMAND [command options] [--home DIR]
 //
 // Exit status: 0 success, 1 the operation failed (reason on the error
 // output), 2 the command line was not understood.
@@ -10,17 +10,19 @@
 #include "tools/cli/textmodule.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
 void printHelp(QTextStream &out)
 {
-    out << "usage: veltrano-cli [--home DIR] COMMAND [options]\n\n"
+    out << "Usage: veltrano-cli [--home DIR] COMMAND [options]\n\n"
            "Options:\n"
-           "  --home DIR   home folder; without it: $VELTRANO_HOME, else the folder of the program\n"
-           "               when it holds a vividivu.ini or is a writable folder outside an\n"
-           "               installation, else the user's data folder (~/.local/share/veltrano),\n"
-           "               made from the installed default content; `veltrano-cli home` prints it\n"
+           "  --home DIR   home folder, before or after the command; without it: $VELTRANO_HOME,\n"
+           "               else the folder of the program when it holds a vividivu.ini or is a\n"
+           "               writable folder outside an installation, else the user's data folder\n"
+           "               (~/.local/share/veltrano), made from the installed default content;\n"
+           "               `veltrano-cli home` prints it\n"
            "  --help       this help; COMMAND --help for a command's options\n"
            "  --version    the program's version\n\n"
            "Commands:\n";
@@ -35,6 +37,25 @@ const CliCommand *findCommand(const QString &name)
             return &command;
     }
     return nullptr;
+}
+
+// Takes every --home DIR (or --home=DIR) out of the arguments, wherever it
+// stands before a "--"; the last one counts. False when one has no value.
+bool takeHomeOption(QStringList &arguments, std::optional<QString> &home)
+{
+    for (int i = 0; i < arguments.size() && arguments[i] != QLatin1String("--");) {
+        if (arguments[i].startsWith(QLatin1String("--home="))) {
+            home = arguments.takeAt(i).mid(7);
+        } else if (arguments[i] == QLatin1String("--home")) {
+            if (i + 1 >= arguments.size())
+                return false;
+            arguments.removeAt(i);
+            home = arguments.takeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -57,6 +78,10 @@ int main(int argc, char **argv)
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     std::optional<QString> homeOption;
+    if (!takeHomeOption(arguments, homeOption)) {
+        err << "veltrano-cli: --home needs a folder\n";
+        return CliUsage;
+    }
     while (!arguments.isEmpty() && arguments.constFirst().startsWith(QLatin1String("--"))) {
         const QString option = arguments.takeFirst();
         if (option == QLatin1String("--help")) {
@@ -66,14 +91,6 @@ int main(int argc, char **argv)
         if (option == QLatin1String("--version")) {
             out << "veltrano-cli " << VELTRANO_VERSION << '\n';
             return CliOk;
-        }
-        if (option == QLatin1String("--home") && !arguments.isEmpty()) {
-            homeOption = arguments.takeFirst();
-            continue;
-        }
-        if (option.startsWith(QLatin1String("--home="))) {
-            homeOption = option.mid(7);
-            continue;
         }
         err << "veltrano-cli: unknown option " << option << "\n\n";
         printHelp(err);
@@ -91,9 +108,14 @@ int main(int argc, char **argv)
         return CliUsage;
     }
 
+    // A mistyped folder must not be taken for a home without settings.
+    if (homeOption && !QFileInfo(*homeOption).isDir()) {
+        err << "veltrano-cli " << name << ": the home folder " << *homeOption << " does not exist\n";
+        return CliFailed;
+    }
     const HomeSetup home = setUpHomeForThisProcess(homeOption);
     for (const QString &problem : home.problems)
         err << "veltrano-cli: " << problem << '\n';
-    CliContext context{home.home, out, err};
+    CliContext context{home.home, out, err, name};
     return command->run(context, arguments);
 }

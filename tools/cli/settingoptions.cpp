@@ -1,5 +1,8 @@
 #include "tools/cli/settingoptions.h"
 
+#include "link/crossmodel.h"
+#include "tools/cli/clitime.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -135,8 +138,11 @@ public:
 
     bool readAt(QDateTime &at)
     {
-        at = QDateTime::fromString(value("at"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-        return at.isValid() || fail(QStringLiteral("--at must be a local time YYYY-MM-DDTHH:MM:SS"));
+        const std::optional<QDateTime> time = parseCliTime(value("at"));
+        if (!time)
+            return fail(cliTimeError());
+        at = *time;
+        return true;
     }
 
     bool readHex(const char *name, QByteArray &bytes)
@@ -173,7 +179,7 @@ QList<QCommandLineOption> settingOptions(SettingUse use)
          "V"},
     };
     if (use == SettingUse::Frame) {
-        options << QCommandLineOption("at", "clock: the local time sent", "YYYY-MM-DDTHH:MM:SS")
+        options << QCommandLineOption("at", "clock: the local time sent", "YYYY-MM-DDTHH:MM[:SS]")
                 << QCommandLineOption("command", "block: the block command", "HEX")
                 << QCommandLineOption("data", "block: the data (default 00 00 for E1, E3, E4)", "HEX");
     } else {
@@ -214,7 +220,7 @@ bool readKindOptions(SettingRequest &request, Reader &reader, const QCommandLine
     case SettingKind::Sync:
         request.syncIdentifier = parser.isSet("id") ? reader.value("id") : unsynchronisedIdentifier();
         return isTenCharacterAddress(request.syncIdentifier) ||
-               reader.fail(QStringLiteral("--id must be 10 printable ASCII characters"));
+               reader.fail(QStringLiteral("--id must be 10 printable ASCII characters without a space"));
     case SettingKind::Brightness:
         return reader.readProgram(request.program) && reader.readLevel(request.level);
     case SettingKind::Hours:
@@ -276,9 +282,7 @@ std::optional<HardwareOption> hardwareOptionOf(SettingKind kind)
 
 bool isTenCharacterAddress(const QString &text)
 {
-    return text.size() == 10 && std::all_of(text.begin(), text.end(), [](QChar ch) {
-               return ch.unicode() >= 0x20 && ch.unicode() < 0x7F;
-           });
+    return isSerialNumber(text);
 }
 
 static void prepareSettingParser(QCommandLineParser &parser, SettingUse use)
@@ -286,17 +290,19 @@ static void prepareSettingParser(QCommandLineParser &parser, SettingUse use)
     parser.setApplicationDescription(use == SettingUse::Frame
                                          ? QStringLiteral("Print a frame as it goes on the wire.")
                                          : QStringLiteral("Send a setting to a cross over a serial port."));
-    parser.addPositionalArgument(QStringLiteral("kind"), kindNames(use));
+    parser.addPositionalArgument(QStringLiteral("kind"), kindNames(use), QStringLiteral("KIND"));
     parser.addOptions(settingOptions(use));
 }
 
 bool printedSettingHelp(SettingUse use, const QStringList &arguments, CliContext &context)
 {
-    if (!arguments.contains(QLatin1String("--help")))
+    if (!arguments.contains(QLatin1String("--help")) && !arguments.contains(QLatin1String("-h")))
         return false;
     QCommandLineParser parser;
     prepareSettingParser(parser, use);
-    context.out << parser.helpText();
+    addCommandHelpOption(parser);
+    context.out << commandHelpText(parser, use == SettingUse::Frame ? QStringLiteral("frame")
+                                                                    : QStringLiteral("send"));
     return true;
 }
 

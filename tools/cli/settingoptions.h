@@ -34,7 +34,7 @@ std::optional<HardwareOption> hardwareOptionOf(SettingKind kind);
 struct SettingRequest {
     SettingKind kind = SettingKind::Clock;
     QString serial;
-    std::optional<QDateTime> at; // frame clock only; send uses the time of sending
+    std::optional<QDateTime> at; // frame clock only (--at, parseCliTime); send uses the time of sending
     QString syncIdentifier;
     ProgramKind program = ProgramKind::Normal;
     BrightnessLevel level = BrightnessLevel::Automatic;
@@ -58,5 +58,6 @@ std::optional<SettingRequest> parseSettingRequest(SettingUse use, const QStringL
 // Prints the options of `frame` or `send` when the arguments ask for --help.
 bool printedSettingHelp(SettingUse use, const QStringList &arguments, CliContext &context);
 
-// A serial number or sync identifier: 10 printable ASCII characters.
+// A serial number or sync identifier: 10 printable ASCII characters without a
+// space, the rule of isSerialNumber.
 bool isTenCharacterAddress(const QString &text);

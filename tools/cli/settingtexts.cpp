@@ -5,12 +5,22 @@
 #include "link/settingcommands.h"
 #include "schedule/hourstext.h"
 #include "schedule/schedulestore.h"
+#include "schedule/sendablefields.h"
 #include "schedule/specialhourstext.h"
 #include "tools/cli/settingoptions.h"
 
 #include <QDate>
 
+#include <initializer_list>
+
 namespace {
+
+std::optional<QByteArray> refused(const UnsendableField &bad, QString *error)
+{
+    if (error)
+        *error = bad.message();
+    return std::nullopt;
+}
 
 std::optional<QByteArray> specialTimeness(const IniValues &settings, QString *error)
 {
@@ -22,7 +32,32 @@ std::optional<QByteArray> specialTimeness(const IniValues &settings, QString *er
             *error = loaded.message();
         return std::nullopt;
     }
+    if (const auto bad = firstUnsendableField(periods))
+        return refused(*bad, error);
     return buildSpecialTimeness(periods).toLatin1();
+}
+
+std::optional<QByteArray> weekTimeness(const WeekHours &week, QString *error)
+{
+    for (int day = 1; day <= WeekHours::Days; ++day) {
+        for (int i = 0; i < WeekHours::FieldsPerDay; ++i) {
+            if (const auto bad = unsendableDayField(week, day, static_cast<DayField>(i)))
+                return refused(*bad, error);
+        }
+    }
+    return buildWeekSendFields(week).timeness.toLatin1();
+}
+
+// The switch-off or switch-on text: only its own two fields reach its frame.
+std::optional<QByteArray> switchText(const WeekHours &week, std::initializer_list<SwitchOffField> fields,
+                                     bool switchOff, QString *error)
+{
+    for (const SwitchOffField field : fields) {
+        if (const auto bad = unsendableSwitchOffField(week, field))
+            return refused(*bad, error);
+    }
+    const WeekSendFields send = buildWeekSendFields(week);
+    return (switchOff ? send.timeStop : send.timeStart).toLatin1();
 }
 
 } // namespace
@@ -31,16 +66,17 @@ std::optional<QByteArray> scheduleTextFor(const SettingRequest &request, const H
                                           QString *error)
 {
     const IniValues settings = IniFile(home.settingsFile()).snapshot();
-    const auto weekFields = [&] { return buildWeekSendFields(loadWeekHours(settings)); };
     switch (request.kind) {
     case SettingKind::Hours:
         if (request.program == ProgramKind::Special)
             return specialTimeness(settings, error);
-        return weekFields().timeness.toLatin1();
+        return weekTimeness(loadWeekHours(settings), error);
     case SettingKind::SwitchOff:
-        return weekFields().timeStop.toLatin1();
+        return switchText(loadWeekHours(settings), {SwitchOffField::CloseHour, SwitchOffField::CloseMinute},
+                          true, error);
     case SettingKind::SwitchOn:
-        return weekFields().timeStart.toLatin1();
+        return switchText(loadWeekHours(settings),
+                          {SwitchOffField::RestartHour, SwitchOffField::RestartMinute}, false, error);
     case SettingKind::Clock:
     case SettingKind::Sync:
     case SettingKind::Brightness:

@@ -13,10 +13,14 @@ QByteArray FaultPlan::corrupted(const QByteArray &answer)
     return bytes;
 }
 
-QByteArray FaultPlan::noiseBefore(const QByteArray &answer, int count)
+QByteArray Delivery::lineBytes() const
 {
-    const char noise = !answer.isEmpty() && answer[0] == '\0' ? char(0xFF) : '\0';
-    return QByteArray(count, noise);
+    return QByteArray(before.count, before.byte) + bytes + QByteArray(after.count, after.byte);
+}
+
+Noise FaultPlan::noiseBefore(const QByteArray &answer, int count)
+{
+    return {!answer.isEmpty() && answer[0] == '\0' ? char(0xFF) : '\0', count};
 }
 
 Delivery FaultPlan::deliver(const std::optional<QByteArray> &answer)
@@ -36,17 +40,17 @@ Delivery FaultPlan::deliver(const std::optional<QByteArray> &answer)
         return delivery;
     }
     delivery.bytes = *answer;
-    if (m_answered <= m_settings.dropAcks + m_settings.wrongAcks) {
+    if (m_answered <= qint64(m_settings.dropAcks) + m_settings.wrongAcks) {
         delivery.bytes = corrupted(*answer);
         delivery.faults << QStringLiteral("wrong-ack");
     }
     if (m_settings.strayBytes > 0 && !m_strayBytesSent) {
         m_strayBytesSent = true;
-        delivery.bytes.prepend(noiseBefore(delivery.bytes, m_settings.strayBytes));
+        delivery.before = noiseBefore(delivery.bytes, m_settings.strayBytes);
         delivery.faults << QStringLiteral("stray-bytes");
     }
     if (m_settings.garbageAfterAck > 0) {
-        delivery.bytes.append(noiseBefore(*answer, m_settings.garbageAfterAck));
+        delivery.after = noiseBefore(*answer, m_settings.garbageAfterAck);
         delivery.faults << QStringLiteral("garbage-after-ack");
     }
     if (m_settings.ackDelayMs > 0) {

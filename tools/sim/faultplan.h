@@ -20,12 +20,25 @@ struct FaultSettings {
     std::optional<int> unplugAfter;
 };
 
-// What goes on the line in answer to one frame.
+// Line noise: one byte value repeated. It is sent as it is generated, never
+// held as a whole, so a million bytes of it cost no memory.
+struct Noise {
+    char byte = 0;
+    int count = 0;
+};
+
+// What goes on the line in answer to one frame: noise, the answer, noise.
 struct Delivery {
-    QByteArray bytes; // nothing when no answer is sent
+    Noise before;
+    QByteArray bytes; // the answer as sent (corrupted by a fault); nothing when none is sent
+    Noise after;
     int delayMs = 0;
     bool unplug = false; // pull the adapter out instead of answering
     QStringList faults;  // the faults applied, for the log
+
+    bool sendsNothing() const { return before.count == 0 && bytes.isEmpty() && after.count == 0; }
+    // Everything in line order; for tests and small answers only.
+    QByteArray lineBytes() const;
 };
 
 class FaultPlan
@@ -38,11 +51,11 @@ public:
     // A corrupted answer: every byte inverted, so it never equals the right one.
     static QByteArray corrupted(const QByteArray &answer);
     // Line noise that cannot be mistaken for the first byte of `answer`.
-    static QByteArray noiseBefore(const QByteArray &answer, int count);
+    static Noise noiseBefore(const QByteArray &answer, int count);
 
 private:
     FaultSettings m_settings;
-    int m_answered = 0;
+    qint64 m_answered = 0;
     bool m_strayBytesSent = false;
     bool m_unplugged = false;
 };

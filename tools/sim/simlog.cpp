@@ -24,6 +24,11 @@ QByteArray logLine(const QDateTime &time, const FrameReport &report, const Deliv
     if (!report.fields.isEmpty())
         line.insert("fields", report.fields);
     line.insert("answer", delivery.bytes.isEmpty() ? QJsonValue() : QJsonValue(hexText(delivery.bytes)));
+    // Noise by its length only: a fault may ask for a million bytes of it.
+    if (delivery.before.count > 0)
+        line.insert("noiseBefore", delivery.before.count);
+    if (delivery.after.count > 0)
+        line.insert("noiseAfter", delivery.after.count);
     if (!delivery.faults.isEmpty())
         line.insert("faults", QJsonArray::fromStringList(delivery.faults));
     if (delivery.delayMs > 0)

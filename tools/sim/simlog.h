@@ -10,5 +10,6 @@
 // whom, what it said, and what went back (after the faults), e.g.
 // {"time":"2026-03-01T07:05:09.120","kind":"clock","address":"LD010-0006",
 //  "fields":{...},"answer":"AA","raw":"55 FF 55 ..."}
-// Ends with a newline.
+// Noise played around an answer is given by its length ("noiseBefore",
+// "noiseAfter"). Ends with a newline.
 QByteArray logLine(const QDateTime &time, const FrameReport &report, const Delivery &delivery);

@@ -5,16 +5,21 @@
 
 namespace {
 
+constexpr int kMaxCount = 1'000'000;        // frames, bytes, blocks
+constexpr int kMaxMilliseconds = 3'600'000; // an hour
+constexpr int kMaxSeconds = 86'400;         // a day
+
 QList<QCommandLineOption> optionList()
 {
     return {
         {"serial", "Play the cross with this 10-character serial number (repeatable).", "SN"},
         {"any", "Play every address the line speaks to."},
-        {"version", "The firmware version the crosses report (default 190826.0).", "YYMMDD.S"},
+        {"firmware", "The firmware version the crosses report (default 190826.0).", "YYMMDD.S"},
         {"no-version", "The crosses report no version."},
         {"state", "Write the crosses' state to FILE as JSON after every change.", "FILE"},
         {"log", "Append one JSON line per frame received to FILE.", "FILE"},
-        {"pace", "Send answers at the pace of 9600 baud."},
+        {"pace", "Pace the line at 9600 baud both ways: received bytes are read, and answers sent, "
+                 "one line time (1.04 ms) after another."},
         {"exit-after-idle", "End after SECONDS without a byte on the line.", "SECONDS"},
         {"drop-ack", "Fault: no answer to the first N frames.", "N"},
         {"wrong-ack", "Fault: a wrong answer to the N frames after the dropped ones.", "N"},
@@ -35,7 +40,8 @@ void configure(QCommandLineParser &parser)
     parser.setApplicationDescription(QStringLiteral(
         "Virtual LED cross: serves a pseudo-terminal whose device is printed as the first line "
         "('port /dev/pts/N') and answers as the crosses named there would."));
-    parser.addHelpOption();
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("This help.")});
+    parser.addOption({QStringLiteral("version"), QStringLiteral("The simulator's version.")});
     parser.addOptions(optionList());
 }
 
@@ -47,16 +53,27 @@ public:
     {
     }
 
-    // A whole number of at least `minimum`, when the option is given.
-    bool number(const char *name, int minimum, int &value)
+    // A whole number from `minimum` to `maximum`, when the option is given.
+    bool number(const char *name, int minimum, int maximum, int &value)
     {
         if (!m_parser.isSet(QLatin1String(name)))
             return true;
+        return checkedNumber(m_parser.value(QLatin1String(name)), QLatin1String(name), minimum, maximum,
+                             value);
+    }
+
+    bool checkedNumber(const QString &text, QLatin1String name, int minimum, int maximum, int &value)
+    {
         bool ok = false;
-        value = m_parser.value(QLatin1String(name)).toInt(&ok);
-        return check(ok && value >= minimum, QStringLiteral("--%1 must be a whole number of at least %2")
-                                                 .arg(QLatin1String(name))
-                                                 .arg(minimum));
+        const int read = text.toInt(&ok);
+        if (!check(ok && read >= minimum && read <= maximum,
+                   QStringLiteral("--%1 must be a whole number from %2 to %3")
+                       .arg(name)
+                       .arg(minimum)
+                       .arg(maximum)))
+            return false;
+        value = read;
+        return true;
     }
 
     bool check(bool condition, const QString &message)
@@ -88,19 +105,17 @@ void readCrosses(const QCommandLineParser &parser, Reader &reader, CrossSetup &c
     reader.check(crosses.anyAddress || !crosses.serials.isEmpty(),
                  QStringLiteral("name the crosses with --serial SN, or play every address with --any"));
     const bool noVersion = parser.isSet(QStringLiteral("no-version"));
-    reader.check(!noVersion || !parser.isSet(QStringLiteral("version")),
-                 QStringLiteral("--version and --no-version exclude each other"));
+    reader.check(!noVersion || !parser.isSet(QStringLiteral("firmware")),
+                 QStringLiteral("--firmware and --no-version exclude each other"));
     if (noVersion)
         crosses.version.reset();
-    if (parser.isSet(QStringLiteral("version"))) {
-        crosses.version = parseVersion(parser.value(QStringLiteral("version")));
-        reader.check(crosses.version.has_value(), QStringLiteral("--version must look like 190826.0"));
+    if (parser.isSet(QStringLiteral("firmware"))) {
+        crosses.version = parseVersion(parser.value(QStringLiteral("firmware")));
+        reader.check(crosses.version.has_value(), QStringLiteral("--firmware must look like 190826.0"));
     }
     for (const QString &text : parser.values(QStringLiteral("refuse-block"))) {
-        bool ok = false;
-        const int ordinal = text.toInt(&ok);
-        if (reader.check(ok && ordinal >= 1,
-                         QStringLiteral("--refuse-block must be a whole number of at least 1")))
+        int ordinal = 0;
+        if (reader.checkedNumber(text, QLatin1String("refuse-block"), 1, kMaxCount, ordinal))
             crosses.refusedBlocks.append(ordinal);
     }
 }
@@ -108,14 +123,15 @@ void readCrosses(const QCommandLineParser &parser, Reader &reader, CrossSetup &c
 void readFaults(const QCommandLineParser &parser, Reader &reader, SimOptions &options)
 {
     FaultSettings &faults = options.faults;
-    reader.number("drop-ack", 0, faults.dropAcks);
-    reader.number("wrong-ack", 0, faults.wrongAcks);
-    reader.number("ack-delay-ms", 0, faults.ackDelayMs);
-    reader.number("stray-bytes", 0, faults.strayBytes);
-    reader.number("garbage-after-ack", 0, faults.garbageAfterAck);
-    reader.number("replug-after-ms", 0, options.replugAfterMs);
+    reader.number("drop-ack", 0, kMaxCount, faults.dropAcks);
+    reader.number("wrong-ack", 0, kMaxCount, faults.wrongAcks);
+    reader.number("ack-delay-ms", 0, kMaxMilliseconds, faults.ackDelayMs);
+    reader.number("stray-bytes", 0, kMaxCount, faults.strayBytes);
+    reader.number("garbage-after-ack", 0, kMaxCount, faults.garbageAfterAck);
+    reader.number("replug-after-ms", 0, kMaxMilliseconds, options.replugAfterMs);
     int unplugAfter = 0;
-    if (parser.isSet(QStringLiteral("unplug-after")) && reader.number("unplug-after", 0, unplugAfter))
+    if (parser.isSet(QStringLiteral("unplug-after")) &&
+        reader.number("unplug-after", 0, kMaxCount, unplugAfter))
         faults.unplugAfter = unplugAfter;
 }
 
@@ -149,12 +165,17 @@ ParsedSimOptions parseSimOptions(const QStringList &arguments)
         parsed.error = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());
         return parsed;
     }
+    if (parser.isSet(QStringLiteral("version"))) {
+        parsed.versionRequested = true;
+        return parsed;
+    }
     SimOptions options;
     Reader reader(parser);
     readCrosses(parser, reader, options.crosses);
     readFaults(parser, reader, options);
     int idle = 0;
-    if (parser.isSet(QStringLiteral("exit-after-idle")) && reader.number("exit-after-idle", 1, idle))
+    if (parser.isSet(QStringLiteral("exit-after-idle")) &&
+        reader.number("exit-after-idle", 1, kMaxSeconds, idle))
         options.exitAfterIdleSeconds = idle;
     options.stateFile = parser.value(QStringLiteral("state"));
     options.logFile = parser.value(QStringLiteral("log"));

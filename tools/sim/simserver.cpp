@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -17,6 +18,9 @@ constexpr qint64 kByteMicroseconds = 10'000'000 / 9600;
 // A frame that stops arriving for this long is given up, as a cross's
 // receiver resets after a pause on the line.
 constexpr std::chrono::milliseconds kSilence{1000};
+// At most this much is written in one turn of the event loop, so that a
+// stop signal is heard between two pieces of a long run of noise.
+constexpr qint64 kMaxWrite = 4096;
 
 } // namespace
 
@@ -28,8 +32,11 @@ SimServer::SimServer(SimOptions options, QTextStream &out, QTextStream &err)
     , m_faults(m_options.faults)
 {
     m_clock.start();
-    m_sendTimer.setSingleShot(true);
-    m_sendTimer.setTimerType(Qt::PreciseTimer);
+    for (QTimer *timer : {&m_receiveTimer, &m_sendTimer}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&m_receiveTimer, &QTimer::timeout, this, &SimServer::receiveDue);
     connect(&m_sendTimer, &QTimer::timeout, this, &SimServer::sendDue);
     m_silenceTimer.setSingleShot(true);
     m_silenceTimer.setInterval(kSilence);
@@ -39,6 +46,11 @@ SimServer::SimServer(SimOptions options, QTextStream &out, QTextStream &err)
 }
 
 SimServer::~SimServer() = default;
+
+qint64 SimServer::byteInterval() const
+{
+    return m_options.pace ? kByteMicroseconds : 0;
+}
 
 bool SimServer::start()
 {
@@ -79,7 +91,9 @@ void SimServer::pullOut()
     const QString device = m_terminal->devicePath();
     m_notifier.reset();
     m_terminal.reset();
-    m_pending.clear();
+    m_received.clear();
+    m_sending.clear();
+    m_receiveTimer.stop();
     m_sendTimer.stop();
     m_silenceTimer.stop();
     m_decoder.reset();
@@ -99,12 +113,46 @@ void SimServer::readLine()
         return;
     if (m_idleTimer.isActive())
         m_idleTimer.start();
-    for (const LineUnit &unit : m_decoder.feed(bytes)) {
-        handle(unit);
+    if (!m_options.pace) {
+        decode(bytes, now());
+        return;
+    }
+    // Each byte crosses the line after the one before it, and not before it
+    // was written.
+    qint64 due = std::max(now(), m_receiveLineFree);
+    for (const char byte : bytes) {
+        due += kByteMicroseconds;
+        m_received.push_back({due, byte});
+    }
+    m_receiveLineFree = due;
+    m_silenceTimer.stop(); // the frame is still arriving
+    receiveDue();
+}
+
+// Hands the crosses every received byte whose line time is over, one at a
+// time, so that a frame ends at its last byte's time.
+void SimServer::receiveDue()
+{
+    const qint64 time = now();
+    while (!m_received.empty() && m_received.front().due <= time) {
+        const Received next = m_received.front();
+        m_received.pop_front();
+        decode(QByteArrayView(&next.byte, 1), next.due);
         if (!m_terminal)
             return; // pulled out: the rest of the line went with it
     }
-    if (m_decoder.holdsIncomplete())
+    if (!m_received.empty())
+        armTimer(m_receiveTimer, m_received.front().due);
+}
+
+void SimServer::decode(QByteArrayView bytes, qint64 lineTime)
+{
+    for (const LineUnit &unit : m_decoder.feed(bytes)) {
+        handle(unit, lineTime);
+        if (!m_terminal)
+            return;
+    }
+    if (m_decoder.holdsIncomplete() && m_received.empty())
         m_silenceTimer.start();
     else
         m_silenceTimer.stop();
@@ -113,10 +161,10 @@ void SimServer::readLine()
 void SimServer::giveUpUnfinishedFrame()
 {
     if (const std::optional<LineUnit> unit = m_decoder.giveUpIncomplete())
-        handle(*unit);
+        handle(*unit, now());
 }
 
-void SimServer::handle(const LineUnit &unit)
+void SimServer::handle(const LineUnit &unit, qint64 lineTime)
 {
     const FrameReport report = m_crosses.receive(unit);
     const Delivery delivery = m_faults.deliver(report.answer);
@@ -126,42 +174,64 @@ void SimServer::handle(const LineUnit &unit)
     writeLog(logLine(QDateTime::currentDateTime(), report, delivery));
     if (delivery.unplug)
         pullOut();
-    else if (!delivery.bytes.isEmpty())
-        queue(delivery);
+    else if (!delivery.sendsNothing())
+        queue(delivery, lineTime);
 }
 
-void SimServer::queue(const Delivery &delivery)
+// The answer starts when the frame has ended (and the line is free), each
+// byte one line time after the one before it.
+void SimServer::queue(const Delivery &delivery, qint64 lineTime)
 {
-    const qint64 interval = m_options.pace ? kByteMicroseconds : 0;
-    qint64 due = now() + qint64(delivery.delayMs) * 1000;
-    if (!m_pending.empty())
-        due = std::max(due, m_pending.back().dueMicroseconds + interval);
-    for (const char byte : delivery.bytes) {
-        m_pending.push_back({due, byte});
-        due += interval;
-    }
+    qint64 due = std::max(lineTime + qint64(delivery.delayMs) * 1000, m_sendLineFree);
+    queueRun(delivery.before.byte, delivery.before.count, due);
+    for (const char byte : delivery.bytes)
+        queueRun(byte, 1, due);
+    queueRun(delivery.after.byte, delivery.after.count, due);
+    m_sendLineFree = due;
+    m_lossReported = false;
     sendDue();
+}
+
+// `due` is when the line is free; it moves on by the run's line time.
+void SimServer::queueRun(char byte, qint64 count, qint64 &due)
+{
+    if (count <= 0)
+        return;
+    m_sending.push_back({due + byteInterval(), byte, count});
+    due += count * byteInterval();
 }
 
 void SimServer::sendDue()
 {
-    QByteArray bytes;
     const qint64 time = now();
-    while (!m_pending.empty() && m_pending.front().dueMicroseconds <= time) {
-        bytes += m_pending.front().byte;
-        m_pending.pop_front();
+    const qint64 interval = byteInterval();
+    QByteArray bytes;
+    while (!m_sending.empty() && bytes.size() < kMaxWrite) {
+        Run &run = m_sending.front();
+        if (run.due > time)
+            break;
+        const qint64 due = interval == 0 ? run.count : 1 + (time - run.due) / interval;
+        const qint64 taken = std::min({due, run.count, kMaxWrite - bytes.size()});
+        bytes.append(qsizetype(taken), run.byte);
+        run.count -= taken;
+        run.due += taken * interval;
+        if (run.count > 0)
+            break;
+        m_sending.pop_front();
     }
-    if (!bytes.isEmpty() && m_terminal && m_terminal->write(bytes) < bytes.size())
+    if (!bytes.isEmpty() && m_terminal && m_terminal->write(bytes) < bytes.size() && !m_lossReported) {
+        // Nobody reads the line: the rest is lost, as on the air.
         m_err << "veltrano-sim: the line took only part of an answer" << Qt::endl;
-    armSendTimer();
+        m_lossReported = true;
+    }
+    if (!m_sending.empty())
+        armTimer(m_sendTimer, m_sending.front().due);
 }
 
-void SimServer::armSendTimer()
+void SimServer::armTimer(QTimer &timer, qint64 due)
 {
-    if (m_pending.empty())
-        return;
-    const qint64 wait = m_pending.front().dueMicroseconds - now();
-    m_sendTimer.start(int(std::max<qint64>(0, (wait + 999) / 1000)));
+    const qint64 wait = due - now();
+    timer.start(int(std::max<qint64>(0, (wait + 999) / 1000)));
 }
 
 void SimServer::writeState()

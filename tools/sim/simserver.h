@@ -21,6 +21,13 @@ class QSocketNotifier;
 // crosses decide, plays the faults, sends the answers on time, and keeps the
 // state and log files. The device of every adapter plugged in is printed as a
 // line "port /dev/pts/N" on `out`; pulling one out prints "unplugged ...".
+//
+// A pseudo-terminal carries bytes as fast as they are written. With --pace
+// the server plays the 9600-baud line itself, both ways: a received byte
+// reaches the crosses one line time after the one before it (and not before
+// it arrived), and each answer byte leaves one line time after the one
+// before it, so that a send against the simulator costs what it costs on a
+// real line.
 class SimServer final : public QObject
 {
     Q_OBJECT
@@ -37,22 +44,33 @@ signals:
     void idleTimeOver();
 
 private:
-    struct Pending {
-        qint64 dueMicroseconds;
+    // Bytes on their way, in microseconds of m_clock: `count` times `byte`,
+    // the next of them due at `due` and each further one `interval` later.
+    struct Run {
+        qint64 due;
+        char byte;
+        qint64 count;
+    };
+    struct Received {
+        qint64 due; // when it has crossed the line
         char byte;
     };
 
     bool plugIn();
     void pullOut();
     void readLine();
+    void receiveDue();
+    void decode(QByteArrayView bytes, qint64 lineTime);
     void giveUpUnfinishedFrame();
-    void handle(const LineUnit &unit);
-    void queue(const Delivery &delivery);
+    void handle(const LineUnit &unit, qint64 lineTime);
+    void queue(const Delivery &delivery, qint64 lineTime);
+    void queueRun(char byte, qint64 count, qint64 &due);
     void sendDue();
-    void armSendTimer();
+    void armTimer(QTimer &timer, qint64 due);
     void writeState();
     void writeLog(const QByteArray &line);
     qint64 now() const { return m_clock.nsecsElapsed() / 1000; }
+    qint64 byteInterval() const;
 
     SimOptions m_options;
     QTextStream &m_out;
@@ -63,7 +81,12 @@ private:
     std::unique_ptr<PseudoTerminal> m_terminal;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QElapsedTimer m_clock;
-    std::deque<Pending> m_pending;
+    std::deque<Received> m_received; // paced only: read, not yet on the crosses' side
+    std::deque<Run> m_sending;
+    qint64 m_receiveLineFree = 0; // when the last received byte has crossed the line
+    qint64 m_sendLineFree = 0;    // when the last answer byte will have crossed it
+    bool m_lossReported = false;
+    QTimer m_receiveTimer;
     QTimer m_sendTimer;
     QTimer m_silenceTimer;
     QTimer m_idleTimer;

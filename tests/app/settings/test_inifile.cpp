@@ -2,9 +2,14 @@
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
@@ -159,6 +164,27 @@ TEST_F(IniFileTest, AFileTooLargeToBeSettingsIsNeverWrittenBack)
     EXPECT_EQ(ini.readInteger("system", "font", 5), 0);
     EXPECT_FALSE(ini.writeInteger("system", "font", 1));
     EXPECT_EQ(readBytes(path()).size(), huge.size());
+}
+
+TEST_F(IniFileTest, APathThatIsNotARegularFileReadsAsDefaultsAndIsNeverWritten)
+{
+    QStringList specials;
+#ifdef Q_OS_UNIX
+    // Opening a FIFO for reading would wait for a writer forever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.ini")).constData(), 0600), 0);
+    specials << path("fifo.ini");
+#endif
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.ini"));
+    specials << path("folder.ini");
+    for (const QString &special : specials) {
+        const IniFile ini(special);
+        EXPECT_EQ(ini.readInteger("system", "commport", 7), 7) << special.toStdString();
+        EXPECT_FALSE(ini.writeInteger("system", "commport", 3)) << special.toStdString();
+        IniFile::Edit edit(ini);
+        edit.setString("Language", "Language", "ENGLISH");
+        EXPECT_FALSE(edit.commit());
+        EXPECT_FALSE(QFileInfo(special).isFile()) << "it is left as it was";
+    }
 }
 
 TEST_F(IniFileTest, GroupEditsReachTheDiskTogether)

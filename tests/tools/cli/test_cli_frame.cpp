@@ -39,6 +39,10 @@ TEST(CliFrame, SettingFramesFromOptions)
         {QStringList{"clock", "--at", "2026-03-01T07:05:09"} + kSerial,
          "55 FF 55 FF 00 4C 44 30 31 30 2D 30 30 30 36 DA 09 30 32 36 30 33 30 31 37 30 37 30 35 "
          "FF 28\n"},
+        // Without seconds, as every command takes --at: 0 s.
+        {QStringList{"clock", "--at", "2099-12-31T23:59"} + kSerial,
+         "55 FF 55 FF 00 4C 44 30 31 30 2D 30 30 30 36 DA 00 30 39 39 31 32 33 31 34 32 33 35 39 "
+         "FF 28\n"},
         {QStringList{"brightness", "--program", "normal", "--level", "high"} + kSerial,
          "55 FF 55 FF 00 4C 44 30 31 30 2D 30 30 30 36 DC 33 FF 27 FF 28\n"},
         {QStringList{"config-read"} + kSerial, "55 FF 55 FF 00 4C 44 30 31 30 2D 30 30 30 36 A9 FF 28\n"},
@@ -85,6 +89,13 @@ TEST(CliFrame, UnreadableSettingsAndBadOptionsAreRefused)
     EXPECT_EQ(badDate.status, 1);
     EXPECT_EQ(badDate.err, "veltrano-cli frame: dd-MM-yyyy\n");
 
+    // A year the cross cannot keep: its frame would be short.
+    const CliRun oldClock = frame(QStringList{"clock", "--at", "0999-12-31T23:59"} + kSerial);
+    EXPECT_EQ(oldClock.status, 1);
+    EXPECT_EQ(oldClock.err, "veltrano-cli frame: the clock reads 0999-12-31 23:59:00; a cross keeps the "
+                            "years 2000 to 2099 only\n");
+    EXPECT_TRUE(oldClock.out.isEmpty());
+
     const struct {
         QStringList arguments;
         QString err;
@@ -94,6 +105,10 @@ TEST(CliFrame, UnreadableSettingsAndBadOptionsAreRefused)
         {{"sync", "--serial", "LD010-006"},
          "veltrano-cli frame: --serial must be a 10-character serial number such as LD010-0006\n"},
         {{"clock", "--serial", "LD010-0006"}, "veltrano-cli frame: clock needs --at\n"},
+        {{"clock", "--at", "2026-03-01 07:05", "--serial", "LD010-0006"},
+         "veltrano-cli frame: --at must be a local time YYYY-MM-DDTHH:MM[:SS]\n"},
+        {{"sync", "--id", "LD010 0006", "--serial", "LD010-0006"},
+         "veltrano-cli frame: --id must be 10 printable ASCII characters without a space\n"},
         {{"switch-on", "--program", "normal", "--serial", "LD010-0006"},
          "veltrano-cli frame: --program does not apply to switch-on\n"},
     };

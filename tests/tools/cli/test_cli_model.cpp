@@ -27,6 +27,16 @@ TEST(CliModel, WithoutSerialNumbersIsAUsageError)
     EXPECT_EQ(run.err, "veltrano-cli model: give one or more serial numbers\n");
 
     EXPECT_EQ(runCli({"model", "--colour", "LD010-0006"}).status, 2);
+
+    // What is not a serial number is refused, not described.
+    for (const QString &text : {QString("LD010 0006"), QString("LD010-000"),
+                                QString::fromUtf8("LD010-00\u00E96"), QString("LD010-00066"), QString()}) {
+        const CliRun refused = runCli({"model", "LD010-0006", text});
+        EXPECT_EQ(refused.status, 2) << text.toStdString();
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, "veltrano-cli model: not a serial number: \"" + text +
+                                   "\" (10 printable characters without a space, such as LD010-0006)\n");
+    }
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST(CliPlay, UsageErrorsAreExplained)
         {{"play", "--item", "time", "--effect", "3", "--ticks", "1", "--every", "0"},
          "veltrano-cli play: --every must be a number of ticks from 1\n"},
         {{"play", "--item", "time", "--effect", "3", "--ticks", "1", "--at", "2026-05-01 09:05"},
-         "veltrano-cli play: --at must be YYYY-MM-DDTHH:MM[:SS]\n"},
+         "veltrano-cli play: --at must be a local time YYYY-MM-DDTHH:MM[:SS]\n"},
         {{"play", "--animation", "3", "--stay", "5", "--speed", "4", "--seconds", "1"},
          "veltrano-cli play: --speed must be 1, 2, 3, 5 or 7\n"},
         {{"play", "--animation", "3", "--stay", "5", "--speed", "3"},

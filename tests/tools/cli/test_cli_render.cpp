@@ -68,7 +68,7 @@ TEST(CliTransition, UsageErrorsAreExplained)
          "veltrano-cli transition: --entry must be A..B/STEP\n"},
         {{"face", "time", "--font", "40"}, "veltrano-cli face: --font must be 32, 48 or 64\n"},
         {{"face", "time", "--font", "32", "--at", "2026-05-01 09:05"},
-         "veltrano-cli face: --at must be YYYY-MM-DDTHH:MM\n"},
+         "veltrano-cli face: --at must be a local time YYYY-MM-DDTHH:MM[:SS]\n"},
     };
     for (const Case &c : cases) {
         const CliRun run = runCli(c.arguments);

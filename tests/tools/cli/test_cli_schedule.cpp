@@ -21,6 +21,12 @@ TEST(CliSchedule, HoursPrintsTheTextAndTheSendFields)
               "0800170009001700" + QStringLiteral("0900170009001700").repeated(5) + "0000235923590000");
     EXPECT_EQ(lines[2], "2000");
     EXPECT_EQ(lines[3], "0900");
+
+    testsupport::writeBytes(home.filePath("vividivu.ini"), "[time]\nendh2.2=7pm\n");
+    const CliRun refused = runCli({"hours"}, home.path());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "veltrano-cli hours: opening hours: endh2.2 = \"7pm\" is not an hour\n");
+    EXPECT_TRUE(refused.out.isEmpty());
 }
 
 TEST(CliSchedule, SpecialPrintsTheTextAndTheSendFieldOrTheDateFailure)
@@ -42,6 +48,11 @@ TEST(CliSchedule, SpecialPrintsTheTextAndTheSendFieldOrTheDateFailure)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "veltrano-cli special: dd-MM-yyyy\n");
     EXPECT_TRUE(run.out.isEmpty());
+
+    testsupport::writeBytes(home.filePath("vividivu.ini"), "[time]\nSpecialTime12=-5\n");
+    run = runCli({"special"}, home.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "veltrano-cli special: special periods: SpecialTime12 = \"-5\" is not a minute\n");
 }
 
 TEST(CliSchedule, BrightnessPrintsTheIndexAndTheOkBytes)

@@ -25,6 +25,7 @@ namespace {
 
 enum class CrossBehaviour {
     Acknowledge,   // 0xAA after every command frame
+    EchoSum,       // the byte before the trailer, as a cross acknowledges schedules
     Silent,        // never answers
     AnswerVersion, // a version answer 19 08 26 00 after a block frame
     Unplug,        // closes its end when a command frame is complete
@@ -88,6 +89,10 @@ private:
             if (commandEnd)
                 (void)!::write(m_master, "\xAA", 1);
             return;
+        case CrossBehaviour::EchoSum:
+            if (commandEnd && m_received.size() > 2)
+                (void)!::write(m_master, m_received.constData() + m_received.size() - 3, 1);
+            return;
         case CrossBehaviour::Silent:
             return;
         case CrossBehaviour::AnswerVersion:
@@ -148,8 +153,8 @@ TEST(CliSend, SilentCrossFailsWithAClearMessageAfterTheAcknowledgementLimit)
     const CliRun run =
         runCliInEmptyHome({"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "veltrano-cli send clock: clock LD010-0006: no answer in time (nothing within 5000 ms)\n");
+    EXPECT_EQ(run.err, "veltrano-cli send clock: clock LD010-0006: no answer in time (nothing from " +
+                           cross.device() + " within 5000 ms)\n");
 }
 
 TEST(CliSend, AdapterPulledOutDuringTheWaitIsAReportedFailure)
@@ -161,6 +166,69 @@ TEST(CliSend, AdapterPulledOutDuringTheWaitIsAReportedFailure)
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.startsWith("veltrano-cli send clock: clock LD010-0006: the serial port went away"))
         << run.err.toStdString();
+}
+
+TEST(CliSend, ScheduleValuesThatAreNotTimesAreRefusedBeforeAnyFrame)
+{
+    const struct {
+        QStringList send;
+        QByteArray settings;
+        const char *error;
+    } cases[] = {
+        {{"hours", "--program", "normal"},
+         "[time]\nstarth1.1=ab\n",
+         "opening hours: starth1.1 = \"ab\" is not an hour"},
+        {{"hours", "--program", "normal"},
+         "[time]\nendh1.1=123\n",
+         "opening hours: endh1.1 = \"123\" is not an hour"},
+        {{"hours", "--program", "normal"},
+         "[time]\nendm4.2=\n",
+         "opening hours: endm4.2 = \"\" is not a minute"},
+        {{"hours", "--program", "normal"},
+         "[time]\nstartm2.1=" + QByteArray(100000, '7') + "\n",
+         "opening hours: startm2.1 = \"77777777777777777777... (100000 characters)\" is not a minute"},
+        {{"hours", "--program", "normal"},
+         "[time]\nendm1.2=\xFF\x28\n",
+         "opening hours: endm1.2 = \"\xC3\xBF(\" is not a minute"},
+        {{"switch-off"},
+         "[time]\nNormalCheck=1\nNormalClosetm=61\n",
+         "opening hours: NormalClosetm = \"61\" is not a minute"},
+        {{"hours", "--program", "special"},
+         "[time]\nSpecialTime5=2 4\n",
+         "special periods: SpecialTime5 = \"2 4\" is not an hour"},
+    };
+    for (const auto &c : cases) {
+        PseudoTerminalCross cross(CrossBehaviour::EchoSum);
+        ASSERT_FALSE(cross.device().isEmpty());
+        QTemporaryDir home;
+        testsupport::writeBytes(home.filePath("vividivu.ini"), c.settings);
+        const CliRun run = runCli(QStringList{"send"} + c.send +
+                                      QStringList{"--port", cross.device(), "--serial", "LD010-0006"},
+                                  home.path());
+        EXPECT_EQ(run.status, 1) << c.error;
+        EXPECT_EQ(run.err, "veltrano-cli send " + c.send[0] + ": " + QString::fromUtf8(c.error) + '\n');
+        EXPECT_TRUE(cross.received().isEmpty()) << c.error;
+    }
+}
+
+TEST(CliSend, CorrectScheduleSettingsAreSentAsReadAndStayAsTheyWere)
+{
+    PseudoTerminalCross cross(CrossBehaviour::EchoSum);
+    ASSERT_FALSE(cross.device().isEmpty());
+    QTemporaryDir home;
+    // One-digit values as an integer writer leaves them, a non-stop day with a
+    // value that would not do, and an unused switch-off.
+    const QByteArray settings = "[time]\r\nstarth1.1=8\r\nendm1.1=5\r\nnon-stop3=1\r\nstarth3.1=xx\r\n"
+                                "NormalCheck=0\r\nNormalCloseth=ab\r\n";
+    testsupport::writeBytes(home.filePath("vividivu.ini"), settings);
+    const CliRun run =
+        runCli({"send", "hours", "--program", "normal", "--port", cross.device(), "--serial", "LD010-0006"},
+               home.path());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray hours = "0800170509001700" + QByteArray("0900170009001700") + "0000235923590000" +
+                             QByteArray("0900170009001700").repeated(4);
+    EXPECT_TRUE(cross.received().contains(hours)) << cross.received().constData();
+    EXPECT_EQ(testsupport::readBytes(home.filePath("vividivu.ini")), settings);
 }
 
 TEST(CliVersion, PrintsTheVersionValueAndItsText)
@@ -180,6 +248,7 @@ TEST(CliSend, DeviceThatDoesNotExistFailsAtOnce)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "veltrano-cli send sync: sync LD010-0006: cannot open the serial port "
                        "(/dev/veltrano-no-such-device: No such file or directory)\n");
+    EXPECT_EQ(run.out, "");
 }
 
 } // namespace

@@ -36,12 +36,32 @@ TEST(FaultPlan, StrayBytesOnceGarbageAndDelayEveryTime)
     settings.ackDelayMs = 40;
     FaultPlan plan(settings);
     const Delivery first = plan.deliver(kAck);
-    EXPECT_EQ(first.bytes, QByteArray(12, '\0') + kAck + QByteArray(3, '\0'));
+    EXPECT_EQ(first.lineBytes(), QByteArray(12, '\0') + kAck + QByteArray(3, '\0'));
     EXPECT_EQ(first.delayMs, 40);
     EXPECT_EQ(first.faults, (QStringList{"stray-bytes", "garbage-after-ack", "ack-delay"}));
-    EXPECT_EQ(plan.deliver(kAck).bytes, kAck + QByteArray(3, '\0'));
+    EXPECT_EQ(plan.deliver(kAck).lineBytes(), kAck + QByteArray(3, '\0'));
     // Noise never looks like the answer it precedes.
-    EXPECT_EQ(FaultPlan::noiseBefore(QByteArray(1, '\0'), 2), QByteArray(2, '\xFF'));
+    const Noise noise = FaultPlan::noiseBefore(QByteArray(1, '\0'), 2);
+    EXPECT_EQ(noise.byte, '\xFF');
+    EXPECT_EQ(noise.count, 2);
+}
+
+TEST(FaultPlan, CountsAtTheirLimitsNeitherOverflowNorHoldTheirNoise)
+{
+    FaultSettings settings;
+    settings.dropAcks = 1'000'000;
+    settings.wrongAcks = 1'000'000;
+    settings.garbageAfterAck = 1'000'000;
+    settings.strayBytes = 1'000'000;
+    FaultPlan dropping(settings);
+    EXPECT_EQ(dropping.deliver(kAck).faults, QStringList{"drop-ack"});
+
+    settings.dropAcks = 0;
+    FaultPlan noisy(settings);
+    const Delivery delivery = noisy.deliver(kAck);
+    EXPECT_EQ(delivery.bytes, QByteArray("\x55", 1)); // wrong, not dropped
+    EXPECT_EQ(delivery.before.count, 1'000'000);
+    EXPECT_EQ(delivery.after.count, 1'000'000);
 }
 
 TEST(FaultPlan, UnplugsOnceAtTheFrameAfterTheCount)
@@ -63,7 +83,7 @@ TEST(SimOptions, ReadsCrossesVersionFaultsAndFiles)
                                                      "LD010-0006",
                                                      "--serial",
                                                      "LD010-0007",
-                                                     "--version",
+                                                     "--firmware",
                                                      "190414.5",
                                                      "--drop-ack",
                                                      "2",
@@ -90,6 +110,10 @@ TEST(SimOptions, ReadsCrossesVersionFaultsAndFiles)
     EXPECT_EQ(options.stateFile, "/tmp/s.json");
     EXPECT_EQ(options.exitAfterIdleSeconds, 30);
     EXPECT_FALSE(parseSimOptions({"veltrano-sim", "--any", "--no-version"}).options->crosses.version);
+    const ParsedSimOptions version = parseSimOptions({"veltrano-sim", "--version"});
+    EXPECT_TRUE(version.versionRequested);
+    EXPECT_FALSE(version.options);
+    EXPECT_TRUE(version.error.isEmpty());
 }
 
 TEST(SimOptions, RefusesWhatItCannotPlay)
@@ -100,11 +124,17 @@ TEST(SimOptions, RefusesWhatItCannotPlay)
     } cases[] = {
         {{}, "name the crosses with --serial SN, or play every address with --any"},
         {{"--serial", "LD010"}, "--serial must be 10 printable characters: LD010"},
-        {{"--any", "--version", "19.08"}, "--version must look like 190826.0"},
-        {{"--any", "--version", "190826.0", "--no-version"}, "--version and --no-version exclude each other"},
-        {{"--any", "--drop-ack", "-1"}, "--drop-ack must be a whole number of at least 0"},
-        {{"--any", "--refuse-block", "0"}, "--refuse-block must be a whole number of at least 1"},
-        {{"--any", "--exit-after-idle", "0"}, "--exit-after-idle must be a whole number of at least 1"},
+        {{"--any", "--firmware", "19.08"}, "--firmware must look like 190826.0"},
+        {{"--any", "--firmware", "190826.0", "--no-version"},
+         "--firmware and --no-version exclude each other"},
+        {{"--any", "--version", "190826.0"}, "unexpected argument: 190826.0"},
+        {{"--any", "--drop-ack", "-1"}, "--drop-ack must be a whole number from 0 to 1000000"},
+        {{"--any", "--wrong-ack", "2147483647"}, "--wrong-ack must be a whole number from 0 to 1000000"},
+        {{"--any", "--garbage-after-ack", "1000001"},
+         "--garbage-after-ack must be a whole number from 0 to 1000000"},
+        {{"--any", "--ack-delay-ms", "3600001"}, "--ack-delay-ms must be a whole number from 0 to 3600000"},
+        {{"--any", "--refuse-block", "0"}, "--refuse-block must be a whole number from 1 to 1000000"},
+        {{"--any", "--exit-after-idle", "0"}, "--exit-after-idle must be a whole number from 1 to 86400"},
     };
     for (const auto &c : cases) {
         const ParsedSimOptions parsed = parseSimOptions(QStringList{"veltrano-sim"} + c.arguments);

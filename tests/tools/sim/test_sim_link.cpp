@@ -6,6 +6,7 @@
 // its 5000 ms acknowledgement limit passes in 500 real ms, while the
 // simulator's delays are real. Nothing sleeps for the length of a limit.
 
+#include "link/checksum.h"
 #include "link/framecodec.h"
 #include "link/portdiscovery.h"
 #include "link/qtserialport.h"
@@ -38,7 +39,8 @@ struct EditorSide {
     }
 
     ScaledClock clock{kTimeFactor};
-    QtSerialPort port;
+    QtSerialPort realPort;
+    ScaledPort port{realPort, kTimeFactor};
     PortSelection ports;
     RecordingReporter reporter;
     SerialLink link{port, clock, ports, reporter};
@@ -113,6 +115,38 @@ TEST(SimulatedCross, PortWindowOptionsAreAcknowledgedAndKept)
         (QJsonObject{{"outline", 1}, {"temperatureCorrection", -3}, {"driverStyle", 1}, {"rotation", 3}}));
 }
 
+TEST(SimulatedCross, PacedLineCostsEveryByteItsLineTimeBothWays)
+{
+    SimProcess sim({"--serial", kFirst, "--pace"});
+    ASSERT_FALSE(sim.device().isEmpty());
+    QtSerialPort port;
+    ASSERT_TRUE(port.open(sim.device()) && port.configure());
+    const QByteArray special(72, '0');
+    const QByteArray frame = wrapCommand(schedulePayload(kFirst, ScheduleCommand::SpecialHours, special));
+    QElapsedTimer real;
+    real.start();
+    for (const char byte : frame)
+        ASSERT_TRUE(port.writeByte(std::uint8_t(byte)));
+    ASSERT_EQ(port.waitForBytes(1, 5000ms), 1);
+    const qint64 elapsedMicroseconds = real.nsecsElapsed() / 1000;
+    EXPECT_EQ(port.read(1), QByteArray(1, char(sum8(special))));
+    // Every byte of the frame crosses the line, then the answer byte does.
+    const qint64 lineTime = qint64(frame.size() + 1) * 10'000'000 / 9600;
+    EXPECT_GE(elapsedMicroseconds, lineTime) << frame.size() << " bytes";
+}
+
+TEST(SimulatedCrossFaults, AMillionBytesOfNoiseNeitherHoldTheSimulatorNorKeepItFromStopping)
+{
+    for (const QStringList &pace : {QStringList{}, QStringList{"--pace"}}) {
+        SimProcess sim(QStringList{"--serial", kFirst, "--garbage-after-ack", "1000000"} + pace);
+        ASSERT_FALSE(sim.device().isEmpty());
+        EditorSide editor(sim.device());
+        editor.commands.sendClock(kFirst); // whether the noise is read with the answer depends on timing
+        EXPECT_EQ(sim.logOf("clock").last()["noiseAfter"], 1000000);
+        EXPECT_EQ(sim.stop(), 0) << "SIGTERM ends it while the noise goes on";
+    }
+}
+
 QByteArray firmwareImage()
 {
     QByteArray image(2041, '\0');
@@ -123,7 +157,7 @@ QByteArray firmwareImage()
 
 TEST(SimulatedCross, UpgradeBlocksVersionQueryAndRawWords)
 {
-    SimProcess sim({"--serial", kFirst, "--version", "190414.5"});
+    SimProcess sim({"--serial", kFirst, "--firmware", "190414.5"});
     ASSERT_FALSE(sim.device().isEmpty());
     EditorSide editor(sim.device());
     const QByteArray empty = emptyBlockData();
@@ -260,7 +294,8 @@ TEST(SimulatedCrossFaults, GarbageAfterEveryAcknowledgementIsLeftBehind)
     EXPECT_TRUE(editor.commands.sendSchedule(kFirst, ScheduleCommand::SwitchOff, "2400").ok());
     EXPECT_TRUE(editor.commands.setConfiguration(kFirst, {}).ok());
     EXPECT_TRUE(editor.commands.sendClock(kFirst).ok());
-    EXPECT_EQ(sim.logOf("clock").last()["answer"], "AA 00 00 00 00 00");
+    EXPECT_EQ(sim.logOf("clock").last()["answer"], "AA");
+    EXPECT_EQ(sim.logOf("clock").last()["noiseAfter"], 5);
 }
 
 TEST(SimulatedCrossFaults, RefusedBlockIsReportedAndTheNextOneAccepted)

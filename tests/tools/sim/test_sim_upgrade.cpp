@@ -96,7 +96,7 @@ protected:
 
 TEST_F(SimUpgrade, PackageMadeHereUpgradesTwoCrossesThatThenReportTheNewVersion)
 {
-    SimProcess sim({"--serial", kFirst, "--serial", kSecond, "--version", "190414.5"});
+    SimProcess sim({"--serial", kFirst, "--serial", kSecond, "--firmware", "190414.5"});
     ASSERT_FALSE(sim.device().isEmpty());
     const UpgradePackage package = unpacked();
     UpgradeSide side(sim.device());
@@ -137,7 +137,7 @@ TEST_F(SimUpgrade, FirmwareBlockRefusedThreeTimesFailsTheUpgrade)
 {
     // Block frames are counted over the line: the two version queries, the
     // begin command, then the first firmware block and its two more tries.
-    SimProcess sim({"--serial", kFirst, "--serial", kSecond, "--version", "190414.5", "--refuse-block", "4",
+    SimProcess sim({"--serial", kFirst, "--serial", kSecond, "--firmware", "190414.5", "--refuse-block", "4",
                     "--refuse-block", "5", "--refuse-block", "6"});
     ASSERT_FALSE(sim.device().isEmpty());
     const UpgradePackage package = unpacked();
@@ -159,7 +159,7 @@ TEST_F(SimUpgrade, FirmwareBlockRefusedThreeTimesFailsTheUpgrade)
 TEST_F(SimUpgrade, CliCheckPrintsEachCrossAndFailsWhenOneGaveNoVersion)
 {
     // The second version query is refused: the cross reports no version.
-    SimProcess sim({"--serial", kFirst, "--serial", kSecond, "--version", "190414.5", "--refuse-block", "2"});
+    SimProcess sim({"--serial", kFirst, "--serial", kSecond, "--firmware", "190414.5", "--refuse-block", "2"});
     ASSERT_FALSE(sim.device().isEmpty());
     const QStringList arguments = {"upgrade",  "check", "--port",   sim.device(),
                                    "--serial", kFirst,  "--serial", kSecond};
@@ -176,7 +176,7 @@ TEST_F(SimUpgrade, CliCheckPrintsEachCrossAndFailsWhenOneGaveNoVersion)
 
 TEST_F(SimUpgrade, CliLoadChecksComparesAndStopsAtARefusedBegin)
 {
-    SimProcess sim({"--serial", kFirst, "--serial", kSecond, "--version", "190414.5", "--refuse-block", "3"});
+    SimProcess sim({"--serial", kFirst, "--serial", kSecond, "--firmware", "190414.5", "--refuse-block", "3"});
     ASSERT_FALSE(sim.device().isEmpty());
     const CliRun run =
         runCli({"upgrade", "load", archive, "--port", sim.device(), "--serial", kFirst, "--serial", kSecond},
@@ -197,7 +197,7 @@ TEST_F(SimUpgrade, CliLoadChecksComparesAndStopsAtARefusedBegin)
 
 TEST_F(SimUpgrade, CliLoadOfAnOlderPackageSendsNothing)
 {
-    SimProcess sim({"--serial", kFirst, "--version", "191001.0"});
+    SimProcess sim({"--serial", kFirst, "--firmware", "191001.0"});
     ASSERT_FALSE(sim.device().isEmpty());
     const CliRun run =
         runCli({"upgrade", "load", archive, "--port", sim.device(), "--serial", kFirst}, home.root());

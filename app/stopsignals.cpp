@@ -1,14 +1,16 @@
-#include "tools/sim/stopsignals.h"
+#include "app/stopsignals.h"
 
 #include <QSocketNotifier>
-#include <QTextStream>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifdef Q_OS_UNIX
 int g_pipe[2] = {-1, -1};
 
 // Only async-signal-safe work here: one byte into the pipe.
@@ -17,6 +19,7 @@ void onStopSignal(int)
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
 }
+#endif
 
 } // namespace
 
@@ -24,22 +27,30 @@ StopSignals::StopSignals() = default;
 
 StopSignals::~StopSignals()
 {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+#ifdef Q_OS_UNIX
+    if (m_notifier) {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
+#endif
 }
 
-bool StopSignals::install(QTextStream *err)
+bool StopSignals::install()
 {
-    if (::pipe(g_pipe) != 0) {
-        *err << "veltrano-sim: cannot watch for stop signals" << Qt::endl;
+#ifdef Q_OS_UNIX
+    if (g_pipe[0] < 0 && ::pipe(g_pipe) != 0)
         return false;
-    }
     for (const int end : g_pipe) {
         ::fcntl(end, F_SETFD, FD_CLOEXEC);
         ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
     }
     m_notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &StopSignals::stopRequested);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
+        }
+        emit stopRequested();
+    });
     struct sigaction action {
     };
     action.sa_handler = onStopSignal;
@@ -47,5 +58,6 @@ bool StopSignals::install(QTextStream *err)
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     return true;
 }
