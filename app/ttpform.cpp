@@ -356,6 +356,9 @@ void Ttpform::createPortWindows()
 {
     m_portWindow = new TfrmPort(m_home, linkWorker(), *m_communication, availablePorts, this);
     m_about = new TfrmAbout(m_home, linkWorker(), this);
+    // The status bar names the port the link uses now.
+    connect(m_portWindow, &TfrmPort::portApplied, this,
+            [this](const PortChoice &port) { m_storedPort = port; });
 }
 
 void Ttpform::showWindow(QWidget *window)

@@ -280,4 +280,5 @@ void TfrmPort::send(HardwareOption option, int value)
 void TfrmPort::applyPortToLink(const PortChoice &port)
 {
     m_worker.setStoredPort(port.number, port.device);
+    emit portApplied(port);
 }

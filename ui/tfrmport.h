@@ -43,6 +43,10 @@ public:
     PortChoice chosenPort() const;
     QString chosenSerial() const;
 
+signals:
+    // The link uses this port from now on.
+    void portApplied(const PortChoice &port);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
