@@ -1,0 +1,34 @@
+#include "app/i18n/messagetable.h"
+
+#include "app/i18n/languagefile.h"
+
+#include <QSet>
+
+void MessageTable::load(const LanguageFile &file)
+{
+    for (const QString &section : {languagesection::message(), languagesection::newMessage()}) {
+        QSet<QString> seen; // the first of two equal keys wins
+        for (const IniEntry &entry : file.messageEntries(section)) {
+            const QString key = entry.key.toCaseFolded();
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            m_texts.insert(key, entry.value);
+        }
+    }
+}
+
+QString MessageTable::text(const QString &key) const
+{
+    return m_texts.value(key.toCaseFolded());
+}
+
+MessageTextLookup MessageTable::lookup() const
+{
+    return [this](const QString &key) { return text(key); };
+}
+
+YesNoWords yesNoWords(const QString &yesNoText)
+{
+    return {yesNoText.left(3).trimmed(), yesNoText.mid(4).trimmed()};
+}
