@@ -4,6 +4,7 @@
 #include "app/animationcatalogueloader.h"
 #include "app/bitmapcleanup.h"
 #include "app/faqdocument.h"
+#include "app/languageactions.h"
 #include "app/programfileactions.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
@@ -90,6 +91,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     startLink();
     createUpgradeWindow();
     createPortWindows();
+    createLanguageActions();
     initActionsConnections();
     showPortState();
     resetEditingStartValues();
@@ -118,7 +120,7 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniContant, &QAction::triggered, this, [this] { showWindow(m_about); });
 
     // Entries whose windows are not part of this build yet.
-    for (QAction *pending : {m_ui->mniSetTime, m_ui->mniHistory, m_ui->mniLanguage})
+    for (QAction *pending : {m_ui->mniSetTime, m_ui->mniHistory})
         pending->setEnabled(false);
 }
 
@@ -173,6 +175,7 @@ void Ttpform::onFirstShow()
     const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
     readStartValues(settings);
     setWindowTitle(m_startValues.caption);
+    m_languageActions->applyAtStart(m_startValues.language, m_startValues.caption);
     applyStartValuesToPrograms();
     reloadAnimationCatalogue();
 
@@ -228,6 +231,15 @@ void Ttpform::createPreview()
     connect(m_animationChooser, &TfrmAnimation::animationsAppended, this, &Ttpform::previewItem);
 }
 
+// Every window exists before the translations' side is made: it finds them
+// by name when a language is applied.
+void Ttpform::createLanguageActions()
+{
+    m_languageActions = new LanguageActions(*this, *m_ui->mniLanguage, m_messages);
+    m_timeForm->setMessageTexts(m_messages.lookup());
+    m_animationChooser->setMessageTexts(m_messages.lookup());
+}
+
 void Ttpform::previewItem(Program program, int index)
 {
     m_previewDriver->previewItem(m_programs, program, index);
@@ -242,7 +254,7 @@ void Ttpform::reloadAnimationCatalogue()
 
 void Ttpform::openAnimationChooser()
 {
-    m_animationChooser->prepare(m_programs, m_catalogue, settingsLanguage(m_home));
+    m_animationChooser->prepare(m_programs, m_catalogue);
     m_animationChooser->move(geometry().center() - m_animationChooser->rect().center());
     m_animationChooser->exec();
 }
@@ -337,7 +349,7 @@ void Ttpform::openFaq()
 
 void Ttpform::createLinkWindows()
 {
-    m_communication = new Tformerror(m_home, m_runFlags, builtInMessageText, this);
+    m_communication = new Tformerror(m_home, m_runFlags, m_messages.lookup(), this);
     m_portError = new TfrmPortError(m_home, this);
     connect(m_portError, &TfrmPortError::faqRequested, this, &Ttpform::openFaq);
 }

@@ -2,6 +2,7 @@
 
 #include "app/crossport.h"
 #include "app/handoff.h"
+#include "app/i18n/messagetable.h"
 #include "app/settings/catalogueini.h"
 #include "app/settings/homefolder.h"
 #include "link/crossselection.h"
@@ -18,6 +19,7 @@
 namespace Ui {
 class Ttpform;
 }
+class LanguageActions;
 class LinkThread;
 class LinkWorker;
 class IniValues;
@@ -128,6 +130,11 @@ public:
     TfrmAnimation *animationChooser() const { return m_animationChooser; }
     void openAnimationChooser();
 
+    // The message texts of the language in use, and the translations' side
+    // of this window (language window, language button, text dump).
+    const MessageTable &messages() const { return m_messages; }
+    LanguageActions *languageActions() const { return m_languageActions; }
+
     // The serial link and the windows that show what it reports.
     LinkWorker &linkWorker();
     const CrossPort &crossPort() const { return m_crossPort; }
@@ -176,6 +183,7 @@ private:
     void openUpgrade();
     void endForTheUpgrader();
     void createPreview();
+    void createLanguageActions();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -212,4 +220,6 @@ private:
     std::unique_ptr<LinkThread> m_link;
     TfrmUpgrade *m_upgrade = nullptr;
     DocumentOpener m_openDocument;
+    MessageTable m_messages;
+    LanguageActions *m_languageActions = nullptr;
 };

@@ -11,17 +11,6 @@
 
 #include <utility>
 
-QString builtInMessageText(const QString &key)
-{
-    if (key == linkmessage::sendingOk())
-        return QStringLiteral("Sending OK");
-    if (key == linkmessage::answerError())
-        return QStringLiteral("The cross did not answer");
-    if (key == linkmessage::sending())
-        return QStringLiteral("Sending...");
-    return key;
-}
-
 Tformerror::Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLookup messages, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::Tformerror>())

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/i18n/messagetable.h"
 #include "app/settings/homefolder.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -14,11 +14,6 @@ class Tformerror;
 class QLabel;
 struct RunFlags;
 enum class StatusColour;
-
-// The message text of a language-file key ("SendingOk", "AnswerError").
-using MessageTextLookup = std::function<QString(const QString &key)>;
-// English texts for the link's keys until a language file provides them.
-QString builtInMessageText(const QString &key);
 
 // The communication window: the status of the exchange with the cross in
 // green or red, its progress, and a help panel shown when it failed. It stays
@@ -34,7 +29,9 @@ public:
     static QString supportAddressKey() { return QStringLiteral("SupportAddress"); }
     static QString defaultSupportAddress() { return QStringLiteral("support@brevantis.example"); }
 
-    Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLookup messages = builtInMessageText,
+    // `messages` gives the status texts of the message keys the link reports
+    // ("SendingOk", "AnswerError").
+    Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLookup messages,
                QWidget *parent = nullptr);
     ~Tformerror() override;
 

@@ -1,7 +1,7 @@
 #include "ui/tfrmanimation.h"
 #include "ui_tfrmanimation.h"
 
-#include "app/settings/inifile.h"
+#include "app/i18n/messagekeys.h"
 #include "program/animationchoice.h"
 #include "program/itemcodes.h"
 #include "program/itemdefaults.h"
@@ -16,20 +16,6 @@ namespace {
 
 constexpr int DefaultSpeedPosition = 4;
 constexpr int DefaultStopPosition = 5;
-
-// The random-mode explanation: a first line and up to four more, from the
-// language file's messages.
-struct MessageKey {
-    const char *key;
-    const char *builtIn;
-};
-constexpr MessageKey kRandomMessage[] = {
-    {"RandomEnable_Tip", "This animation belongs to the random animations."},
-    {"RandomEnable_C1", "The cross plays it only while its random mode is on."},
-    {"RandomEnable_C2", "Random mode is off."},
-    {"RandomEnable_C3", ""},
-    {"RandomEnable_C4", ""},
-};
 
 } // namespace
 
@@ -58,12 +44,10 @@ void TfrmAnimation::initConnections()
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmAnimation::onOk);
 }
 
-void TfrmAnimation::prepare(ProgramModel &programs, const AnimationCatalogue &catalogue,
-                            const QString &language)
+void TfrmAnimation::prepare(ProgramModel &programs, const AnimationCatalogue &catalogue)
 {
     m_programs = &programs;
     m_catalogue = catalogue;
-    m_language = language;
     m_values.clear();
     for (const AnimationEntry &entry : m_catalogue.entries())
         m_values.push_back(defaultValues(entry));
@@ -181,12 +165,12 @@ bool TfrmAnimation::otherRandomTicked(int row) const
 
 void TfrmAnimation::explainRandomMode()
 {
-    const IniValues texts =
-        IniFile(m_home.file(QStringLiteral("language/%1.ini").arg(m_language))).snapshot();
+    QStringList keys{messagekey::randomEnableTip()};
+    for (int line = 1; line <= messagekey::RandomEnableLines; ++line)
+        keys.append(messagekey::randomEnableLine(line));
     QStringList lines;
-    for (const MessageKey &message : kRandomMessage) {
-        const QString line = texts.readString(QStringLiteral("Message"), QString::fromLatin1(message.key),
-                                              QString::fromUtf8(message.builtIn));
+    for (const QString &key : keys) {
+        const QString line = m_messages ? m_messages(key) : QString();
         if (!line.isEmpty())
             lines.append(line);
     }

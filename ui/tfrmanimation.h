@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagetable.h"
 #include "app/settings/homefolder.h"
 #include "program/programmodel.h"
 #include "render/animationcatalogue.h"
@@ -29,13 +30,15 @@ public:
     ~TfrmAnimation() override;
 
     // Fills the window for the program being edited: every animation of the
-    // catalogue, named in `language`, those of the program ticked with their
-    // values, the first one selected and playing. Show it with exec().
-    void prepare(ProgramModel &programs, const AnimationCatalogue &catalogue, const QString &language);
+    // catalogue (named in its language), those of the program ticked with
+    // their values, the first one selected and playing. Show it with exec().
+    void prepare(ProgramModel &programs, const AnimationCatalogue &catalogue);
 
     // The crosses' random mode; while it is off, ticking the first animation
     // of the random list explains what that means.
     void setRandomMode(bool on) { m_randomMode = on; }
+    // The message texts of the explanation (RandomEnable_Tip and its lines).
+    void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
 
     AnimationPictureBox *previewBox() const { return m_box; }
     // The values an entry goes into the program with.
@@ -70,6 +73,6 @@ private:
     ProgramModel *m_programs = nullptr;
     AnimationCatalogue m_catalogue;
     std::vector<TheAnimationData> m_values; // by list row
-    QString m_language;
     bool m_randomMode = false;
+    MessageTextLookup m_messages;
 };

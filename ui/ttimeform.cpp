@@ -1,6 +1,7 @@
 #include "ui/ttimeform.h"
 #include "ui_ttimeform.h"
 
+#include "app/i18n/messagekeys.h"
 #include "app/settings/inifile.h"
 #include "link/senddatabase.h"
 #include "schedule/hourstext.h"
@@ -178,7 +179,8 @@ void TtimeForm::changeSwitchOffInUse(bool inUse)
 
 void TtimeForm::showHelp()
 {
-    QMessageBox box(QMessageBox::Question, QString(), m_askTimeClose, QMessageBox::Ok, this);
+    const QString help = m_messages ? m_messages(messagekey::askTimeClose()) : QString();
+    QMessageBox box(QMessageBox::Question, QString(), help, QMessageBox::Ok, this);
     box.exec();
 }
 

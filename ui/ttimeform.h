@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagetable.h"
 #include "app/settings/homefolder.h"
 #include "schedule/weekhours.h"
 
@@ -51,8 +52,8 @@ public:
     const QString &savedHoursText() const { return m_savedHoursText; }
     bool isShownNotValidated() const { return m_shownNotValidated; }
 
-    // The help text of "?" (message AskTimeClose of the language file).
-    void setAskTimeCloseText(const QString &text) { m_askTimeClose = text; }
+    // The message texts; "?" shows AskTimeClose.
+    void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
 
 signals:
     // Validated while the opening hours alone were to be sent.
@@ -90,6 +91,6 @@ private:
     WeekHours m_week = WeekHours::editorDefaults();
     QString m_hoursText;
     QString m_savedHoursText;
-    QString m_askTimeClose;
+    MessageTextLookup m_messages;
     bool m_shownNotValidated = false;
 };

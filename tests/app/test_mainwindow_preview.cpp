@@ -99,7 +99,7 @@ TEST_F(MainWindowPreview, AnimationsFromTheChooserPlayInTheBandsPictureBox)
     TfrmAnimation *chooser = window->animationChooser();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(window->animationCatalogue().size(), 2);
-    chooser->prepare(window->programs(), window->animationCatalogue(), QStringLiteral("ENGLISH"));
+    chooser->prepare(window->programs(), window->animationCatalogue());
     auto *list = chooser->findChild<QListWidget *>(QStringLiteral("chklstAnimation"));
     list->item(1)->setCheckState(Qt::Checked);
     chooser->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();

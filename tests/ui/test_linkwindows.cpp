@@ -3,6 +3,7 @@
 #include "link/settingcommands.h"
 #include "tests/link/fakelink.h"
 #include "tests/link/linktestprint.h"
+#include "tests/ui/windowtesting.h"
 #include "ui/linkwindows.h"
 #include "ui/runflags.h"
 #include "ui/tformerror.h"
@@ -29,7 +30,7 @@ protected:
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
     RunFlags flags;
-    Tformerror communication{home, flags};
+    Tformerror communication{home, flags, windowtesting::messageNamed};
     TfrmPortError portError{home};
 
     void setLanguage(const QString &language)
@@ -128,7 +129,7 @@ TEST_F(LinkWindowsTest, WorkerReportsReachTheWindows)
     };
 
     run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
-    EXPECT_EQ(communication.statusText(), "The cross did not answer");
+    EXPECT_EQ(communication.statusText(), "message AnswerError");
     EXPECT_TRUE(communication.isHelpPanelShown());
     EXPECT_TRUE(okButton()->isEnabled());
     EXPECT_EQ(communication.findChild<QProgressBar *>("pbSend")->value(), 100);
@@ -177,7 +178,7 @@ protected:
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         QObject::connect(&thread.worker(), &LinkWorker::operationFinished, &loop, &QEventLoop::quit);
         sendWithProgress(thread.worker(), communication, "Sending", std::move(job));
-        EXPECT_EQ(communication.statusText(), "Sending...");
+        EXPECT_EQ(communication.statusText(), "message Sending");
         EXPECT_FALSE(okButton()->isEnabled());
         loop.exec();
     }

@@ -1,5 +1,7 @@
 #include "ui/tfrmanimation.h"
 
+#include "app/i18n/languagefile.h"
+#include "app/i18n/messagetable.h"
 #include "app/settings/inifile.h"
 
 #include "tests/support/qtprinters.h"
@@ -45,6 +47,8 @@ protected:
         const IniValues settings = IniFile(home.settingsFile()).snapshot();
         const IniValues names = IniFile(home.file("language/ENGLISH.ini")).snapshot();
         catalogue = AnimationCatalogue::build(settings, names, "ENGLISH", {true, false});
+        messages.load(LanguageFile::fromValues(names));
+        window.setMessageTexts(messages.lookup());
         programs.setCrossClass(2);
     }
 
@@ -84,6 +88,7 @@ protected:
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
     AnimationCatalogue catalogue;
+    MessageTable messages;
     ProgramModel programs{dir.path(), [](const QString &) { return true; }};
     TfrmAnimation window{home};
 };
@@ -93,7 +98,7 @@ TEST_F(AnimationChooser, ListsTheCatalogueWithTheProgramsAnimationsTicked)
     programs.CurrentProgram = Program::Normal;
     addItem(3, 7, 1);
     addItem(0);
-    window.prepare(programs, catalogue, "ENGLISH");
+    window.prepare(programs, catalogue);
     EXPECT_EQ(window.objectName(), "frmAnimation");
     EXPECT_EQ(window.size(), QSize(702, 533));
     EXPECT_EQ(rows(), (QStringList{"[ ] Heart", "[ ] Wave", "[x] Ball", "[ ] Rings"}));
@@ -120,7 +125,7 @@ TEST_F(AnimationChooser, ListsTheCatalogueWithTheProgramsAnimationsTicked)
 TEST_F(AnimationChooser, StaticAndSpeedChangeTheSelectedEntry)
 {
     programs.CurrentProgram = Program::Normal;
-    window.prepare(programs, catalogue, "ENGLISH");
+    window.prepare(programs, catalogue);
     list()->setCurrentRow(1);
     child<QRadioButton>("rbStaticYes")->setChecked(true);
     EXPECT_EQ(playing(), home.file("video/Ani_Static/5.gif"));
@@ -144,7 +149,7 @@ TEST_F(AnimationChooser, TicksBeyondTheProgramsLimitAreRefused)
     programs.setAnimationLimits(3, 2);
     for (const Program program : {Program::Special, Program::Normal}) {
         programs.CurrentProgram = program;
-        window.prepare(programs, catalogue, "ENGLISH");
+        window.prepare(programs, catalogue);
         window.setRandomMode(true);
         for (int row = 0; row < 4; ++row)
             tick(row);
@@ -161,12 +166,11 @@ TEST_F(AnimationChooser, TicksBeyondTheProgramsLimitAreRefused)
 TEST_F(AnimationChooser, TheFirstRandomAnimationTickedIsExplained)
 {
     programs.CurrentProgram = Program::Normal;
-    window.prepare(programs, catalogue, "ENGLISH");
+    window.prepare(programs, catalogue);
     QString message;
     windowtesting::readNextMessage(message);
     tick(2);
-    EXPECT_EQ(message, "Random!\nLine one\nRandom mode is off.")
-        << "texts of the language file, the built-in ones for the keys it lacks";
+    EXPECT_EQ(message, "Random!\nLine one") << "the lines of the language file, those it lacks left out";
 
     message.clear();
     windowtesting::readNextMessage(message);
@@ -187,7 +191,7 @@ TEST_F(AnimationChooser, TheFirstRandomAnimationTickedIsExplained)
 TEST_F(AnimationChooser, TypedKeysAreIgnored)
 {
     programs.CurrentProgram = Program::Normal;
-    window.prepare(programs, catalogue, "ENGLISH");
+    window.prepare(programs, catalogue);
     window.show();
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Down);
@@ -204,7 +208,7 @@ TEST_F(AnimationChooser, OkReplacesTheAnimationItemsAndKeepsTheOthers)
     addItem(1);
     addItem(0);
     addItem(3);
-    window.prepare(programs, catalogue, "ENGLISH");
+    window.prepare(programs, catalogue);
     window.setRandomMode(true);
     EXPECT_EQ(rows(), (QStringList{"[x] Heart", "[ ] Wave", "[x] Ball", "[ ] Rings"}));
     tick(0, false);

@@ -201,7 +201,9 @@ TEST_F(TimeFormTest, TheNonStopWarningIsShownUntilItIsAnsweredOk)
 
 TEST_F(TimeFormTest, HelpAndRestoringFromAText)
 {
-    form.setAskTimeCloseText("Fermé: mettez la même heure partout.");
+    form.setMessageTexts([](const QString &key) {
+        return key == "AskTimeClose" ? QStringLiteral("Fermé: mettez la même heure partout.") : QString();
+    });
     form.show();
     QString help;
     readNextMessage(help);

@@ -36,6 +36,13 @@ inline void readNextMessage(QString &text)
     });
 }
 
+// A message table that names the key it was asked for, so that a test sees
+// which message a window shows.
+inline QString messageNamed(const QString &key)
+{
+    return QStringLiteral("message ") + key;
+}
+
 inline void clickChild(QWidget *window, const QString &name)
 {
     auto *button = window->findChild<QAbstractButton *>(name);

@@ -1,0 +1,165 @@
+// The main window and its windows in the shipped languages: the stored
+// language at start, "Change language" from the language window, the message
+// texts the windows show, and the dump of Ctrl+0.
+
+#include "app/i18n/languagebanners.h"
+#include "app/languageactions.h"
+#include "app/settings/inifile.h"
+#include "app/ttpform.h"
+#include "program/itemkinds.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testsupport.h"
+#include "tests/ui/windowtesting.h"
+#include "ui/tformerror.h"
+#include "ui/tlanguageform.h"
+#include "ui/ttimeform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowLanguage : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    HomeFolder home{dir.path()};
+    std::unique_ptr<Ttpform> window;
+
+    // The installation's settings and language files, with `language` stored.
+    void install(const QString &language)
+    {
+        const QString data = testsupport::sourceDir() + "/data";
+        ASSERT_TRUE(QFile::copy(data + "/vividivu.ini", home.settingsFile()));
+        QDir(dir.path()).mkpath("language");
+        for (const QString &file : QDir(data + "/language").entryList({"*.ini"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(data + "/language/" + file, home.file("language/" + file)));
+        IniFile(home.settingsFile()).makeWritable();
+        IniFile(home.settingsFile()).writeString("Language", "Language", language);
+    }
+    void open()
+    {
+        window = std::make_unique<Ttpform>(home, QString());
+        window->show();
+    }
+    QString title(const char *name) const { return window->findChild<QWidget *>(name)->windowTitle(); }
+    QString menuTitle() const { return window->findChild<QMenu *>("mniOutils")->title(); }
+    QString storedLanguage() const
+    {
+        return IniFile(home.settingsFile()).readString("Language", "Language", "");
+    }
+    QImage banner() const
+    {
+        return window->languageActions()
+            ->languageButton()
+            ->icon()
+            .pixmap(BannerWidth, BannerHeight)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    }
+    QString timeLabel() const { return window->programs().itemKinds().labelOf(TLedProgram::mbtime); }
+};
+
+TEST_F(MainWindowLanguage, WithoutALanguageFileEveryWindowKeepsItsBuiltInTexts)
+{
+    open(); // no settings: the language is "Chinese", which has no file
+    EXPECT_EQ(window->windowTitle(), "Veltrano 5.3");
+    EXPECT_EQ(title("timeForm"), "Heures d'ouverture");
+    EXPECT_EQ(title("frmNewBright"), "frmNewBright");
+    EXPECT_EQ(menuTitle(), "Outils");
+    EXPECT_EQ(window->messages().text("SendingOk"), "");
+    EXPECT_EQ(window->communicationWindow()->messageText("AnswerError"), "");
+    EXPECT_EQ(timeLabel(), "Temperature") << "the built-in entry that creates the time item";
+}
+
+TEST_F(MainWindowLanguage, TheStoredLanguageIsAppliedToEveryWindowAtStart)
+{
+    install("ENGLISH");
+    open();
+    EXPECT_EQ(window->windowTitle(), "Veltrano 5.3 - Program editor");
+    EXPECT_EQ(menuTitle(), "Tools");
+    struct Case {
+        const char *window, *title;
+    };
+    for (const Case &c : {Case{"timeForm", "Opening hours"}, Case{"newTime", "On-duty periods"},
+                          Case{"frmNewBright", "Brightness"}, Case{"frmPort", "Communication port"},
+                          Case{"languageForm", "Language"}, Case{"frmUpgrade", "UPGRADE"},
+                          Case{"frmViewer", "Help"}, Case{"frmAnimation", "Animations"}})
+        EXPECT_EQ(title(c.window), c.title) << c.window;
+    EXPECT_EQ(window->communicationWindow()->messageText("SendingOk"), "Sent successfully");
+    EXPECT_EQ(timeLabel(), "Time") << "the shipped files name each entry after the kind it creates";
+    EXPECT_EQ(banner(), languageBanner(1));
+    EXPECT_EQ(storedLanguage(), "ENGLISH");
+
+    // The opening hours' help is the language's.
+    QString help;
+    windowtesting::readNextMessage(help);
+    window->timeForm()->show();
+    windowtesting::clickChild(window->timeForm(), "btnHelp");
+    EXPECT_TRUE(help.startsWith("Closing day:")) << help.toStdString();
+}
+
+TEST_F(MainWindowLanguage, ChangingLanguageFromTheLanguageWindow)
+{
+    install("ENGLISH");
+    open();
+    window->findChild<QAction *>("mniLanguage")->trigger();
+    TlanguageForm *languages = window->languageActions()->languageWindow();
+    ASSERT_TRUE(languages->isVisible());
+    EXPECT_EQ(languages->chosenLanguage(), "FRANCAIS");
+    auto *list = languages->findChild<QComboBox *>("cbbLanguage");
+    list->setCurrentIndex(list->findText("ITALIANO"));
+    windowtesting::clickChild(languages, "btnOK");
+
+    EXPECT_FALSE(languages->isVisible());
+    EXPECT_EQ(storedLanguage(), "ITALIANO");
+    EXPECT_EQ(window->windowTitle(), "Veltrano 5.3 - Editor dei programmi");
+    EXPECT_EQ(title("timeForm"), "Orari di apertura");
+    EXPECT_EQ(title("languageForm"), "Lingua");
+    EXPECT_EQ(menuTitle(), "Strumenti");
+    EXPECT_EQ(window->messages().text("SendingOk"), "Invio riuscito");
+    EXPECT_EQ(timeLabel(), "Ora");
+    EXPECT_EQ(banner(), languageBanner(3));
+    ASSERT_FALSE(window->animationCatalogue().entries().isEmpty());
+    EXPECT_EQ(window->animationCatalogue().entries().first().name, "Croce scorrevole")
+        << "the animation list is read again in the new language";
+
+    window->languageActions()->changeLanguage("FRANCAIS");
+    EXPECT_EQ(title("timeForm"), "Heures d'ouverture");
+    EXPECT_EQ(window->animationCatalogue().entries().first().name, "Croix défilante");
+}
+
+TEST_F(MainWindowLanguage, CtrlZeroDumpsTheCurrentTextsIntoExampleIni)
+{
+    install("NEDERLANDS");
+    open();
+    QShortcut *dump = window->languageActions()->dumpShortcut();
+    EXPECT_EQ(dump->key(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(dump->context(), Qt::ApplicationShortcut);
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(QFileInfo::exists(home.file("example.ini"))) << "Ctrl and no other modifier";
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(home.file("example.ini")));
+
+    const IniValues example = IniFile(home.file("example.ini")).snapshot();
+    EXPECT_EQ(example.readString("Translations", "timeForm.Caption", "?"), "Openingsuren");
+    EXPECT_EQ(example.readString("Translations", "tpform.mniOutils.Caption", "?"), "Extra");
+    EXPECT_EQ(example.readString("Translations", "frmBright.Caption", "?"), "Helderheid")
+        << "windows never shown are dumped too";
+    EXPECT_EQ(example.readString("Message", "SendingOk", "?"), "Verzenden gelukt");
+    EXPECT_EQ(example.readString("Message", "Savehint", "?"), "?") << "only the first message keys";
+}
+
+} // namespace
