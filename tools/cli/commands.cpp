@@ -40,10 +40,14 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("program"),
          QStringLiteral("show, copy or write a demo of program files (program ACTION --help)"), runProgram},
         {QStringLiteral("play"),
-         QStringLiteral("play an item or an animation on a simulated clock and print the cross or its course"),
+         QStringLiteral(
+             "play an item or an animation on a simulated clock and print the cross or its course"),
          runPlay},
-        {QStringLiteral("animations"),
-         QStringLiteral("list the animation catalogue for the chosen crosses"), runAnimations},
+        {QStringLiteral("animations"), QStringLiteral("list the animation catalogue for the chosen crosses"),
+         runAnimations},
+        {QStringLiteral("translations"),
+         QStringLiteral("dump|check: the windows' texts as a language file, and what language files lack"),
+         runTranslations},
     };
     return commands;
 }

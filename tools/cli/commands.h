@@ -42,3 +42,7 @@ int runProgram(CliContext &context, const QStringList &arguments);
 int runProgramCommand(CliContext &context, const QStringList &arguments);
 int runPlay(CliContext &context, const QStringList &arguments);
 int runAnimations(CliContext &context, const QStringList &arguments);
+// translations hands over to the veltrano-cli-windows module, which runs
+// runTranslationsCommand.
+int runTranslations(CliContext &context, const QStringList &arguments);
+int runTranslationsCommand(CliContext &context, const QStringList &arguments);

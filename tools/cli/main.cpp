@@ -65,11 +65,11 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     std::unique_ptr<QCoreApplication> app;
-    if (commandNeedsGuiModule(argc, argv)) {
+    if (const QString module = guiModuleOfCommand(argc, argv); !module.isEmpty()) {
         QString error;
-        app = createGuiModuleApplication(argc, argv, error);
+        app = createGuiModuleApplication(module, argc, argv, error);
         if (!app) {
-            err << "veltrano-cli: the text module cannot be loaded: " << error << '\n';
+            err << "veltrano-cli: the module " << module << " cannot be loaded: " << error << '\n';
             return CliFailed;
         }
     } else {

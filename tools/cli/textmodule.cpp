@@ -10,7 +10,7 @@ using CreateApplication = QCoreApplication *(*)(int &argc, char **argv);
 using RunCommand = int (*)(CliContext &context, const QStringList &arguments);
 
 // Loaded once and kept for the life of the process.
-QLibrary &textModule()
+QLibrary &guiModule()
 {
     static QLibrary module;
     return module;
@@ -18,7 +18,7 @@ QLibrary &textModule()
 
 } // namespace
 
-bool commandNeedsGuiModule(int argc, char **argv)
+QString guiModuleOfCommand(int argc, char **argv)
 {
     for (int k = 1; k < argc; ++k) {
         const QLatin1String word(argv[k]);
@@ -28,12 +28,17 @@ bool commandNeedsGuiModule(int argc, char **argv)
         }
         if (word.startsWith(QLatin1String("--")))
             continue;
-        return word == QLatin1String("render-text") || word == QLatin1String("program");
+        if (word == QLatin1String("render-text") || word == QLatin1String("program"))
+            return QStringLiteral("veltrano-cli-text");
+        if (word == QLatin1String("translations"))
+            return QStringLiteral("veltrano-cli-windows");
+        return {};
     }
-    return false;
+    return {};
 }
 
-std::unique_ptr<QCoreApplication> createGuiModuleApplication(int &argc, char **argv, QString &error)
+std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &moduleName, int &argc,
+                                                             char **argv, QString &error)
 {
     QString folder;
     {
@@ -44,12 +49,14 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(int &argc, char **a
     }
     // Beside the executable in the build tree; in the private library folder
     // when installed.
-    QLibrary &module = textModule();
-    for (const QString &candidate : {folder + QStringLiteral("/veltrano-cli-text"),
-                                     folder + QStringLiteral("/../lib/veltrano/veltrano-cli-text")}) {
+    const char *symbol = moduleName == QLatin1String("veltrano-cli-windows")
+                             ? VELTRANO_CLI_WINDOWS_APPLICATION
+                             : VELTRANO_CLI_TEXT_APPLICATION;
+    QLibrary &module = guiModule();
+    for (const QString &candidate : {folder + QLatin1Char('/') + moduleName,
+                                     folder + QStringLiteral("/../lib/veltrano/") + moduleName}) {
         module.setFileName(candidate);
-        if (const auto create =
-                reinterpret_cast<CreateApplication>(module.resolve(VELTRANO_CLI_TEXT_APPLICATION)))
+        if (const auto create = reinterpret_cast<CreateApplication>(module.resolve(symbol)))
             return std::unique_ptr<QCoreApplication>(create(argc, argv));
         error = module.errorString();
     }
@@ -58,13 +65,13 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(int &argc, char **a
 
 namespace {
 
-// Runs the module's function `symbol` for the command `name`.
+// Runs the loaded module's function `symbol` for the command `name`.
 int runModuleCommand(const char *symbol, const char *name, CliContext &context, const QStringList &arguments)
 {
-    const auto run = reinterpret_cast<RunCommand>(textModule().resolve(symbol));
+    const auto run = reinterpret_cast<RunCommand>(guiModule().resolve(symbol));
     if (!run) {
         context.err << "veltrano-cli " << name
-                    << ": the text module is missing: " << textModule().errorString() << '\n';
+                    << ": the module of the command is missing: " << guiModule().errorString() << '\n';
         return CliFailed;
     }
     return run(context, arguments);
@@ -80,4 +87,9 @@ int runRenderText(CliContext &context, const QStringList &arguments)
 int runProgram(CliContext &context, const QStringList &arguments)
 {
     return runModuleCommand(VELTRANO_CLI_TEXT_PROGRAM, "program", context, arguments);
+}
+
+int runTranslations(CliContext &context, const QStringList &arguments)
+{
+    return runModuleCommand(VELTRANO_CLI_WINDOWS_TRANSLATIONS, "translations", context, arguments);
 }

@@ -6,22 +6,27 @@
 #include <memory>
 
 // render-text draws with fonts, which need Qt Gui and a QGuiApplication, and
-// program reads and writes BMP pictures and renders texts. The other commands
-// must not pay for loading Qt Gui at every start, so these two live in a
-// module beside the executable (veltrano-cli-text), loaded only when one of
-// them is asked for.
+// program reads and writes BMP pictures and renders texts; translations
+// creates every window of the editor, which needs Qt Widgets. The other
+// commands must not pay for loading Qt Gui at every start, so these live in
+// modules beside the executable (veltrano-cli-text, veltrano-cli-windows),
+// loaded only when one of their commands is asked for.
 
-// Whether the command line names a command of the module (the first word
-// that is not a leading option or the --home value).
-bool commandNeedsGuiModule(int argc, char **argv);
+// The module of the command the command line names (the first word that is
+// not a leading option or the --home value): "veltrano-cli-text",
+// "veltrano-cli-windows", or empty for a command of the executable itself.
+QString guiModuleOfCommand(int argc, char **argv);
 
 // Loads the module and creates the application through it: a QGuiApplication
-// on the offscreen platform unless QT_QPA_PLATFORM names another (the module
-// never shows a window). Null, with the reason in `error`, when the module
-// cannot be loaded.
-std::unique_ptr<QCoreApplication> createGuiModuleApplication(int &argc, char **argv, QString &error);
+// (a QApplication for the windows module) on the offscreen platform unless
+// QT_QPA_PLATFORM names another (the modules never show a window). Null, with
+// the reason in `error`, when the module cannot be loaded.
+std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &module, int &argc, char **argv,
+                                                             QString &error);
 
-// What the module exports, by these names.
+// What the modules export, by these names.
 #define VELTRANO_CLI_TEXT_APPLICATION "veltranoCliTextApplication"
 #define VELTRANO_CLI_TEXT_RENDER "veltranoCliTextRender"
 #define VELTRANO_CLI_TEXT_PROGRAM "veltranoCliTextProgram"
+#define VELTRANO_CLI_WINDOWS_APPLICATION "veltranoCliWindowsApplication"
+#define VELTRANO_CLI_WINDOWS_TRANSLATIONS "veltranoCliWindowsTranslations"

@@ -1,0 +1,134 @@
+// veltrano-cli translations dump|check: the windows' texts as the language
+// files see them. Every window of the editor is created, never shown, on the
+// offscreen platform (the command runs in the veltrano-cli-windows module).
+
+#include "app/i18n/languagefile.h"
+#include "app/i18n/languagelist.h"
+#include "app/i18n/messagetable.h"
+#include "app/i18n/translationengine.h"
+#include "app/languageactions.h"
+#include "app/ttpform.h"
+#include "tools/cli/commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The editor's windows with their built-in texts.
+class EditorWindows
+{
+public:
+    explicit EditorWindows(const HomeFolder &home)
+        : m_window(home, QString())
+    {
+    }
+    QList<QWidget *> windows() const { return m_window.languageActions()->windows(); }
+
+private:
+    Ttpform m_window;
+};
+
+int runDump(CliContext &context, const QStringList &arguments)
+{
+    const QString command = QStringLiteral("translations dump");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Write the built-in texts of every window as a language file template: section Translations with "
+        "every key a language file can give, section Message with the first message keys (empty)."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("the file to write (default: example.ini of the home folder)"),
+        QStringLiteral("[FILE]"));
+    if (const auto status = parseCommandArguments(parser, command, arguments, context))
+        return *status;
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1 || files.contains(QString())) {
+        context.err << "veltrano-cli " << command << ": give at most one FILE\n";
+        return CliUsage;
+    }
+    const QString path = files.isEmpty() ? context.home.file(QStringLiteral("example.ini")) : files.first();
+    const EditorWindows editor(context.home);
+    if (!writeTextDump(path, editor.windows(), MessageTable())) {
+        context.err << "veltrano-cli " << command << ": cannot write " << QDir::toNativeSeparators(path)
+                    << '\n';
+        return CliFailed;
+    }
+    context.out << QDir::toNativeSeparators(path) << '\n';
+    return CliOk;
+}
+
+// One language: "NAME: complete" or the count of keys missing, then one line
+// per key missing and per key that matches nothing.
+bool reportLanguage(CliContext &context, const QString &language, const QList<TranslationKey> &keys)
+{
+    const QString path = languageFilePath(context.home, language);
+    if (!QFileInfo(path).isFile()) {
+        context.out << language << ": no language file " << QDir::toNativeSeparators(path) << '\n';
+        return false;
+    }
+    const LanguageCheck check = checkLanguageFile(keys, LanguageFile::read(context.home, language));
+    if (check.complete() && check.unknown.isEmpty())
+        context.out << language << ": complete\n";
+    else
+        context.out << language << ": " << check.missing.size() << " missing, " << check.unknown.size()
+                    << " matching nothing\n";
+    for (const QString &key : check.missing)
+        context.out << "  missing " << key << '\n';
+    for (const QString &key : check.unknown)
+        context.out << "  matches nothing " << key << '\n';
+    return check.complete();
+}
+
+int runCheck(CliContext &context, const QStringList &arguments)
+{
+    const QString command = QStringLiteral("translations check");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Compare language files with every key the editor uses: the texts of every window that have "
+        "something to translate, and every message key of sections Message and NewMessage. Prints, per "
+        "language, the keys missing and the keys that match nothing (misspelt or left over). Exit status "
+        "1 when a language lacks a key."));
+    parser.addPositionalArgument(
+        QStringLiteral("language"),
+        QStringLiteral("a language, such as FRANCAIS (default: every language of the language folder)"),
+        QStringLiteral("[LANGUAGE...]"));
+    if (const auto status = parseCommandArguments(parser, command, arguments, context))
+        return *status;
+    QStringList languages = parser.positionalArguments();
+    if (languages.isEmpty())
+        languages = listLanguages(languageFolder(context.home));
+    if (languages.isEmpty()) {
+        context.err << "veltrano-cli " << command << ": no language file in "
+                    << QDir::toNativeSeparators(languageFolder(context.home)) << '\n';
+        return CliFailed;
+    }
+    const EditorWindows editor(context.home);
+    const QList<TranslationKey> keys = collectTranslationKeys(editor.windows());
+    bool complete = true;
+    for (const QString &language : languages)
+        complete = reportLanguage(context, language, keys) && complete;
+    return complete ? CliOk : CliFailed;
+}
+
+} // namespace
+
+int runTranslationsCommand(CliContext &context, const QStringList &arguments)
+{
+    const QString action = arguments.value(0);
+    if (action == QLatin1String("dump"))
+        return runDump(context, arguments.mid(1));
+    if (action == QLatin1String("check"))
+        return runCheck(context, arguments.mid(1));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The texts of the windows and the language files. dump [FILE]: write the built-in texts as a "
+        "language file template; check [LANGUAGE...]: the keys each language file lacks or misspells. "
+        "ACTION --help tells more."));
+    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("dump or check"),
+                                 QStringLiteral("ACTION"));
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("translations"), arguments, context))
+        return *status;
+    context.err << "veltrano-cli translations: give dump or check\n";
+    return CliUsage;
+}
