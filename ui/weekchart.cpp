@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include <array>
 #include <utility>
 
 namespace {
@@ -11,7 +10,6 @@ constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kLabelWidth = 22;
 constexpr int kAxisHeight = 14;
 constexpr int kLegendHeight = 16;
-const std::array<const char *, WeekHours::Days> kDayLetters = {"L", "M", "M", "J", "V", "S", "D"};
 
 int minutesOf(const QString &hour, const QString &minute, bool &ok)
 {
@@ -94,6 +92,13 @@ void WeekChart::setWeek(const WeekHours &week)
     update();
 }
 
+void WeekChart::setItemTexts(const QStringList &texts)
+{
+    for (int k = 0; k < TextCount && k < texts.size(); ++k)
+        m_texts[k] = texts[k];
+    update();
+}
+
 QSize WeekChart::sizeHint() const
 {
     return {300, 170};
@@ -124,7 +129,7 @@ void WeekChart::paintGrid(QPainter &painter, const QRectF &plot) const
     const qreal rowHeight = plot.height() / WeekHours::Days;
     for (int day = 0; day < WeekHours::Days; ++day) {
         const QRectF label(0, plot.top() + day * rowHeight, kLabelWidth - 4, rowHeight);
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QLatin1String(kDayLetters[day]));
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, m_texts[day]);
     }
     for (int hour = 0; hour <= 24; hour += 6) {
         const qreal x = plot.left() + plot.width() * hour / 24.0;
@@ -135,16 +140,14 @@ void WeekChart::paintGrid(QPainter &painter, const QRectF &plot) const
 
 void WeekChart::paintLegend(QPainter &painter, const QRectF &area) const
 {
-    const std::pair<BarKind, QString> entries[] = {{BarKind::Open, QStringLiteral("ouvert")},
-                                                   {BarKind::NonStop, QStringLiteral("non-stop")},
-                                                   {BarKind::Dark, QStringLiteral("eteinte")}};
+    const BarKind kinds[] = {BarKind::Open, BarKind::NonStop, BarKind::Dark};
     const qreal step = area.width() / 3;
     for (int i = 0; i < 3; ++i) {
         const QRectF swatch(area.left() + i * step, area.center().y() - 4, 14, 8);
-        painter.fillRect(swatch, colourOf(entries[i].first));
+        painter.fillRect(swatch, colourOf(kinds[i]));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRectF(swatch.right() + 4, area.top(), step - 20, area.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, entries[i].second);
+                         Qt::AlignLeft | Qt::AlignVCenter, m_texts[WeekHours::Days + i]);
     }
 }
 

@@ -78,6 +78,8 @@ public:
             return caption([menu] { return menu->title(); }, [menu](const QString &t) { menu->setTitle(t); });
         if (m_component->metaObject()->indexOfProperty(i18nproperty::LabelText) >= 0)
             return labelledEdit();
+        if (m_component->metaObject()->indexOfProperty(i18nproperty::ItemTexts) >= 0)
+            return drawnTexts();
         if (auto *label = qobject_cast<QLabel *>(m_component))
             return caption([label] { return label->text(); },
                            [label](const QString &t) { label->setText(t); });
@@ -114,6 +116,24 @@ private:
         QObject *edit = m_component;
         caption([edit] { return edit->property(i18nproperty::LabelText).toString(); },
                 [edit](const QString &t) { edit->setProperty(i18nproperty::LabelText, t); });
+    }
+
+    void drawnTexts()
+    {
+        QObject *widget = m_component;
+        const QStringList texts = widget->property(i18nproperty::ItemTexts).toStringList();
+        for (int index = 0; index < texts.size(); ++index) {
+            add(
+                translationkey::item(m_window, m_name, index),
+                [widget, index] {
+                    return widget->property(i18nproperty::ItemTexts).toStringList().value(index);
+                },
+                [widget, index](const QString &t) {
+                    QStringList all = widget->property(i18nproperty::ItemTexts).toStringList();
+                    all[index] = t;
+                    widget->setProperty(i18nproperty::ItemTexts, all);
+                });
+        }
     }
 
     void radioButton(QRadioButton *radio)

@@ -27,6 +27,8 @@ class QWidget;
 //                    buttons, in order, are its entries "Items.N", then
 //                    ".Caption" for its title; they are not components of their own
 //   list view        QTreeWidget                 "Columns.N", the column titles
+//   drawn texts      a widget with the property itemTexts (a QStringList): the
+//                    texts it draws itself, as entries "Items.N"
 //
 // Left out: objects without a name or named "qt_..." (the insides of Qt
 // widgets), windows the window owns (they are windows of their own), and
@@ -42,6 +44,7 @@ constexpr const char *RadioGroup = "radioGroup";
 constexpr const char *FixedText = "fixedText";
 constexpr const char *LabelText = "labelText";
 constexpr const char *TranslatedEntries = "translatedEntries";
+constexpr const char *ItemTexts = "itemTexts";
 } // namespace i18nproperty
 
 // One text of a window that the language file can replace.

@@ -49,6 +49,21 @@ private:
     QString m_label;
 };
 
+// A widget that draws its own texts, as the week chart does.
+class DrawnTexts : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList itemTexts READ itemTexts WRITE setItemTexts)
+
+public:
+    using QWidget::QWidget;
+    QStringList itemTexts() const { return m_texts; }
+    void setItemTexts(const QStringList &texts) { m_texts = texts; }
+
+private:
+    QStringList m_texts{"L", "ouvert"};
+};
+
 namespace {
 
 template <typename T> T *named(QWidget *parent, const char *name)
@@ -83,6 +98,7 @@ struct TestWindow {
     QListWidget *list = named<QListWidget>(&window, "lstNames");
     QTreeWidget *view = named<QTreeWidget>(&window, "lvCross");
     LabelledEdit *edit = named<LabelledEdit>(&window, "edtCode");
+    DrawnTexts *chart = named<DrawnTexts>(&window, "weekChart");
     QFrame *fixed = named<QFrame>(&window, "pnlFixed");
     QLabel *inside = named<QLabel>(fixed, "lblInside");
     QSpinBox *spin = named<QSpinBox>(&window, "seValue");
@@ -148,7 +164,8 @@ TEST(TranslationEngine, EveryKindOfControlHasItsKeys)
         {"testForm.cbbFreeItems.0", "libre"},    {"testForm.cbbFree.Caption", "libre"},
         {"testForm.lstNamesItems.0", "1"},       {"testForm.lstNamesItems.1", "2"},
         {"testForm.lvCrossColumns.0", "CROIX"},  {"testForm.lvCrossColumns.1", "VERSION"},
-        {"testForm.edtCode.Caption", "Code"},    {"testForm.actNew.Caption", "Nouveau"},
+        {"testForm.edtCode.Caption", "Code"},    {"testForm.weekChartItems.0", "L"},
+        {"testForm.weekChartItems.1", "ouvert"}, {"testForm.actNew.Caption", "Nouveau"},
         {"testForm.mnuFile.Caption", "Fichier"},
     };
     EXPECT_EQ(keysAndTexts(collectTranslationKeys({&w.window})), expected)
@@ -179,6 +196,7 @@ TEST(TranslationEngine, ApplyingReplacesTheTextsTheFileHasAndKeepsTheOthers)
                                      "testForm.lstNamesItems.0=one\n"
                                      "testForm.lvCrossColumns.0=CROSS\n"
                                      "testForm.edtCode.Caption=Code word\n"
+                                     "testForm.weekChartItems.1=open\n"
                                      "testForm.actNew.Caption=New\ntestForm.mnuFile.Caption=File\n"
                                      "testForm.pnlFixed.Caption=no\ntestForm.lblInside.Caption=no\n"
                                      "testForm.lblOther.Caption=no\notherForm.lblOther.Caption=other\n");
@@ -204,6 +222,7 @@ TEST(TranslationEngine, ApplyingReplacesTheTextsTheFileHasAndKeepsTheOthers)
     EXPECT_EQ(w.view->headerItem()->text(0), "CROSS");
     EXPECT_EQ(w.view->headerItem()->text(1), "VERSION");
     EXPECT_EQ(w.edit->labelText(), "Code word");
+    EXPECT_EQ(w.chart->itemTexts(), (QStringList{"L", "open"}));
     EXPECT_EQ(w.action->text(), "New");
     EXPECT_EQ(w.menu->title(), "File");
     EXPECT_EQ(w.inside->text(), "fixe") << "a fixed text stays";
