@@ -17,10 +17,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +164,74 @@ TEST_F(MainWindowLanguage, CtrlZeroDumpsTheCurrentTextsIntoExampleIni)
         << "windows never shown are dumped too";
     EXPECT_EQ(example.readString("Message", "SendingOk", "?"), "Verzenden gelukt");
     EXPECT_EQ(example.readString("Message", "Savehint", "?"), "?") << "only the first message keys";
+}
+
+// The controls of a shown window whose text does not fit: "name: text".
+QStringList clippedTexts(QWidget &window)
+{
+    QStringList clipped;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window)
+            continue;
+        const QFontMetrics metrics(widget->font());
+        int needed = 0;
+        int room = widget->width();
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+                Qt::mightBeRichText(label->text()))
+                continue;
+            text = label->text();
+            room = label->contentsRect().width();
+            needed = label->wordWrap() ? 0 : metrics.horizontalAdvance(text);
+            if (label->wordWrap() && label->heightForWidth(room) > label->contentsRect().height())
+                needed = room + 1;
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (button->text().isEmpty())
+                continue;
+            text = button->text();
+            needed = qobject_cast<QPushButton *>(button) ? metrics.horizontalAdvance(text) + 6
+                                                         : button->sizeHint().width();
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            text = group->title();
+            needed = metrics.horizontalAdvance(text) + 12;
+        } else {
+            continue;
+        }
+        if (needed > room)
+            clipped.append(widget->objectName() + ": " + text);
+    }
+    return clipped;
+}
+
+TEST_F(MainWindowLanguage, EveryWindowShowsItsTextsUnclippedInEveryLanguage)
+{
+    {
+        // What the check sees: a label narrower than its text.
+        QDialog narrow;
+        auto *label = new QLabel("NON-STOP (7 JOURS SUR 7, 24H SUR 24)", &narrow);
+        label->setObjectName("lblNarrow");
+        label->setGeometry(0, 0, 40, 20);
+        narrow.show();
+        ASSERT_EQ(clippedTexts(narrow), QStringList{"lblNarrow: NON-STOP (7 JOURS SUR 7, 24H SUR 24)"});
+    }
+    for (const char *language : {"FRANCAIS", "ENGLISH", "NEDERLANDS", "ITALIANO"}) {
+        install(language);
+        open();
+        for (QWidget *shown : window->languageActions()->windows()) {
+            if (shown != window.get())
+                shown->show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(clippedTexts(*shown), QStringList())
+                << language << " " << shown->objectName().toStdString();
+            windowtesting::saveScreenshot(*shown, QStringLiteral("%1-%2").arg(language, shown->objectName()));
+            if (shown != window.get())
+                shown->hide();
+        }
+        window.reset();
+        QFile::remove(home.settingsFile());
+        QDir(home.file("language")).removeRecursively();
+    }
 }
 
 } // namespace
