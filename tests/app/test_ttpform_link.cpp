@@ -9,6 +9,7 @@
 #include "ui/tformerror.h"
 #include "ui/tfrmporterror.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -38,17 +39,26 @@ QString statusBarNotice(const Ttpform &window)
     return label ? label->text() : QString();
 }
 
+// The status lines are message texts: a home that speaks English.
+void speakEnglish(const QTemporaryDir &dir)
+{
+    testsupport::writeBytes(dir.filePath("vividivu.ini"), "[Language]\nLanguage=ENGLISH\n");
+    QDir(dir.path()).mkpath("language");
+    testsupport::writeBytes(dir.filePath("language/ENGLISH.ini"), "[Message]\nSendingOk=Sent successfully\n");
+}
+
 TEST(MainWindowLink, ASimulatedCrossIsNamedAndAnswersTheWindowsLink)
 {
     SimProcess sim({"--serial", kSerial});
     ASSERT_FALSE(sim.device().isEmpty());
     QTemporaryDir dir;
+    speakEnglish(dir);
     Ttpform window(HomeFolder(dir.path()), QString(), CrossPort{sim.device(), true});
     window.show();
     EXPECT_EQ(statusBarNotice(window), "Simulated cross (veltrano-sim) on " + sim.device());
 
     runOnLink(window, [](SettingCommands &commands) { commands.sendClock(kSerial); });
-    EXPECT_EQ(window.communicationWindow()->statusText(), "Sending OK");
+    EXPECT_EQ(window.communicationWindow()->statusText(), "Sent successfully");
     EXPECT_FALSE(window.communicationWindow()->isHelpPanelShown());
     EXPECT_FALSE(sim.state()["crosses"][kSerial]["clock"].isNull());
 }
