@@ -4,6 +4,7 @@
 #include "app/animationcatalogueloader.h"
 #include "app/bitmapcleanup.h"
 #include "app/faqdocument.h"
+#include "app/i18n/windowtexts.h"
 #include "app/languageactions.h"
 #include "app/programfileactions.h"
 #include "app/settings/inifile.h"
@@ -391,6 +392,8 @@ void Ttpform::showPortState()
 {
     m_portState = new QLabel(this);
     m_portState->setObjectName(QStringLiteral("lblCrossPort"));
+    // The code writes this text; a language file has no key for it.
+    m_portState->setProperty(i18nproperty::FixedText, true);
     statusBar()->addPermanentWidget(m_portState);
     const auto refresh = [this] {
         const bool usual = m_crossPort.device.isEmpty() && !m_crossPort.simulated;
