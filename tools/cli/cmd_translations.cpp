@@ -32,6 +32,7 @@ private:
 int runDump(CliContext &context, const QStringList &arguments)
 {
     const QString command = QStringLiteral("translations dump");
+    context.command = command;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Write the built-in texts of every window as a language file template: section Translations with "
@@ -42,17 +43,12 @@ int runDump(CliContext &context, const QStringList &arguments)
     if (const auto status = parseCommandArguments(parser, command, arguments, context))
         return *status;
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1 || files.contains(QString())) {
-        context.err << "veltrano-cli " << command << ": give at most one FILE\n";
-        return CliUsage;
-    }
+    if (files.size() > 1 || files.contains(QString()))
+        return context.usage(QStringLiteral("give at most one FILE"));
     const QString path = files.isEmpty() ? context.home.file(QStringLiteral("example.ini")) : files.first();
     const EditorWindows editor(context.home);
-    if (!writeTextDump(path, editor.windows(), MessageTable())) {
-        context.err << "veltrano-cli " << command << ": cannot write " << QDir::toNativeSeparators(path)
-                    << '\n';
-        return CliFailed;
-    }
+    if (!writeTextDump(path, editor.windows(), MessageTable()))
+        return context.fail(QStringLiteral("cannot write ") + QDir::toNativeSeparators(path));
     context.out << QDir::toNativeSeparators(path) << '\n';
     return CliOk;
 }
@@ -82,6 +78,7 @@ bool reportLanguage(CliContext &context, const QString &language, const QList<Tr
 int runCheck(CliContext &context, const QStringList &arguments)
 {
     const QString command = QStringLiteral("translations check");
+    context.command = command;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Compare language files with every key the editor uses: the texts of every window that have "
@@ -97,11 +94,9 @@ int runCheck(CliContext &context, const QStringList &arguments)
     QStringList languages = parser.positionalArguments();
     if (languages.isEmpty())
         languages = listLanguages(languageFolder(context.home));
-    if (languages.isEmpty()) {
-        context.err << "veltrano-cli " << command << ": no language file in "
-                    << QDir::toNativeSeparators(languageFolder(context.home)) << '\n';
-        return CliFailed;
-    }
+    if (languages.isEmpty())
+        return context.fail(QStringLiteral("no language file in ") +
+                            QDir::toNativeSeparators(languageFolder(context.home)));
     const EditorWindows editor(context.home);
     const QList<TranslationKey> keys = collectTranslationKeys(editor.windows());
     bool complete = true;
@@ -129,6 +124,5 @@ int runTranslationsCommand(CliContext &context, const QStringList &arguments)
                                  QStringLiteral("ACTION"));
     if (const auto status = parseCommandArguments(parser, QStringLiteral("translations"), arguments, context))
         return *status;
-    context.err << "veltrano-cli translations: give dump or check\n";
-    return CliUsage;
+    return context.usage(QStringLiteral("give dump or check"));
 }
