@@ -18,6 +18,8 @@
 namespace Ui {
 class Ttpform;
 }
+class HistoryRecorder;
+class HistoryRestore;
 class LinkThread;
 class LinkWorker;
 class IniValues;
@@ -27,6 +29,8 @@ class PreviewDriver;
 class QLabel;
 class QTimer;
 class QUrl;
+class SendHistoryRecorder;
+struct HistorySend;
 struct PreviewState;
 class TfrmAnimation;
 class Tformerror;
@@ -34,6 +38,7 @@ class TfrmAbout;
 class TfrmPort;
 class TfrmPortError;
 class TfrmBright;
+class TfrmHistory;
 class TfrmNewBright;
 class TfrmNonStopMsg;
 class TfrmUpgrade;
@@ -128,6 +133,13 @@ public:
     TfrmAnimation *animationChooser() const { return m_animationChooser; }
     void openAnimationChooser();
 
+    // The send history: every send records itself through sendHistoryRecorder()
+    // before its first frame; the history window lists the records.
+    SendHistoryRecorder &sendHistoryRecorder();
+    TfrmHistory *historyWindow() const { return m_history; }
+    // Repeat of a history record: its kind of send, to its crosses.
+    void startSendFromHistory(const HistorySend &send);
+
     // The serial link and the windows that show what it reports.
     LinkWorker &linkWorker();
     const CrossPort &crossPort() const { return m_crossPort; }
@@ -176,6 +188,8 @@ private:
     void openUpgrade();
     void endForTheUpgrader();
     void createPreview();
+    void createHistory();
+    void performHistoryAction(HistoryAction action);
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -212,4 +226,8 @@ private:
     std::unique_ptr<LinkThread> m_link;
     TfrmUpgrade *m_upgrade = nullptr;
     DocumentOpener m_openDocument;
+
+    std::unique_ptr<HistoryRecorder> m_historyRecorder;
+    std::unique_ptr<HistoryRestore> m_historyRestore;
+    TfrmHistory *m_history = nullptr;
 };

@@ -42,8 +42,11 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("play"),
          QStringLiteral("play an item or an animation on a simulated clock and print the cross or its course"),
          runPlay},
-        {QStringLiteral("animations"),
-         QStringLiteral("list the animation catalogue for the chosen crosses"), runAnimations},
+        {QStringLiteral("animations"), QStringLiteral("list the animation catalogue for the chosen crosses"),
+         runAnimations},
+        {QStringLiteral("history"),
+         QStringLiteral("list the send history, or show the values of one record (history --help)"),
+         runHistory},
     };
     return commands;
 }

@@ -42,3 +42,4 @@ int runProgram(CliContext &context, const QStringList &arguments);
 int runProgramCommand(CliContext &context, const QStringList &arguments);
 int runPlay(CliContext &context, const QStringList &arguments);
 int runAnimations(CliContext &context, const QStringList &arguments);
+int runHistory(CliContext &context, const QStringList &arguments);

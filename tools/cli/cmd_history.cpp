@@ -1,0 +1,77 @@
+#include "program/historydatabase.h"
+#include "tools/cli/commands.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const char *const kUsage = "usage: veltrano-cli history list\n"
+                           "       veltrano-cli history show BIANHAO\n\n"
+                           "list  every record of the send history, newest first: BIANHAO ID DATATIME NAME,\n"
+                           "      then a line per cross: a tab, SN SNSELECT MASTER (tab-separated)\n"
+                           "show  every value stored for one record, one TABLE.COLUMN<tab>VALUE per line\n";
+
+void printListing(const QList<HistoryListing> &records, QTextStream &out)
+{
+    for (const HistoryListing &record : records) {
+        out << record.bianhao << '\t' << record.id << '\t' << record.datatime << '\t' << record.name << '\n';
+        for (const HistoryCross &cross : record.crosses) {
+            out << '\t' << cross.serial << '\t' << historyBoolText(cross.selected) << '\t'
+                << historyBoolText(cross.master) << '\n';
+        }
+    }
+}
+
+int fail(CliContext &context, const QString &command, const QString &reason)
+{
+    context.err << "veltrano-cli history " << command << ": " << reason << '\n';
+    return CliFailed;
+}
+
+int runList(CliContext &context, const HistoryDatabase &history)
+{
+    const HistoryResult<QList<HistoryListing>> records = history.listing();
+    if (!records.value)
+        return fail(context, QStringLiteral("list"), records.error);
+    printListing(*records.value, context.out);
+    return CliOk;
+}
+
+int runShow(CliContext &context, const HistoryDatabase &history, qint64 bianhao)
+{
+    const HistoryResult<QList<HistoryValue>> values = history.values(bianhao);
+    if (!values.value) {
+        return fail(context, QStringLiteral("show"),
+                    values.error.isEmpty() ? QStringLiteral("there is no record %1").arg(bianhao)
+                                           : values.error);
+    }
+    for (const HistoryValue &value : *values.value)
+        context.out << value.table << '.' << value.column << '\t' << value.value << '\n';
+    return CliOk;
+}
+
+} // namespace
+
+int runHistory(CliContext &context, const QStringList &arguments)
+{
+    const QString action = arguments.value(0);
+    if (action == QLatin1String("--help") || action == QLatin1String("-h")) {
+        context.out << kUsage;
+        return CliOk;
+    }
+    const bool list = action == QLatin1String("list") && arguments.size() == 1;
+    bool number = false;
+    const qint64 bianhao = arguments.value(1).toLongLong(&number);
+    const bool show = action == QLatin1String("show") && arguments.size() == 2 && number;
+    if (!list && !show) {
+        context.err << "veltrano-cli history: say list, or show and a record's number\n\n" << kUsage;
+        return CliUsage;
+    }
+    // Looking creates nothing: without a history there is nothing to list.
+    if (!QFileInfo::exists(context.home.file(HistoryDatabase::fileName())))
+        return list ? CliOk : fail(context, action, QStringLiteral("there is no record %1").arg(bianhao));
+    const HistoryDatabase history(context.home);
+    if (!history.isOpen())
+        return fail(context, action, history.openError());
+    return list ? runList(context, history) : runShow(context, history, bianhao);
+}
