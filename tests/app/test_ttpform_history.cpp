@@ -104,6 +104,7 @@ TEST_F(MainWindowHistoryTest, TheEditorsSendsAreListedUnderTheCaptionsTheUserSee
     record(sendOfEditor(PendingSendKind::Clock, Program::Normal, at(1)));
     record(sendOfEditor(PendingSendKind::Brightness, Program::Normal, at(2)));
     record(sendOfEditor(PendingSendKind::OpeningHours, Program::Normal, at(3)));
+    windowtesting::saveScreenshot(*window.historyWindow(), "history-three-sends");
     makeProgram(Program::Normal, 2);
     record(sendOfEditor(PendingSendKind::Program, Program::Normal, at(4)));
 

@@ -70,7 +70,6 @@ TEST_F(HistoryWindowTest, TheGridShowsTheRecordsNewestFirstWithTheirTimeAndName)
 {
     recordThreeSends();
     window.show();
-    windowtesting::saveScreenshot(window, "history");
 
     EXPECT_EQ(window.objectName(), "frmHistory");
     EXPECT_EQ(window.windowTitle(), "History");
