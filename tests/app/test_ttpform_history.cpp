@@ -8,6 +8,7 @@
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
+#include "ui/tfrmcrosslist.h"
 #include "ui/tfrmhistory.h"
 #include "ui/tfrmnewbright.h"
 #include "ui/tnewtime.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -241,6 +243,45 @@ TEST(HistorySendOfARecord, TheRecordsKindChoosesTheSend)
         record.crosses = {{"LD010-0006", true, false}, {"LD010-0007", true, false}};
         EXPECT_EQ(historySendOf(record), test.send) << test.id;
     }
+}
+
+// The way from a recorded clock send to the known-crosses window of its
+// repeat: the record's own crosses, and only them, with the first ticked.
+TEST(HistorySendOfARecord, ARepeatedClockRecordOffersExactlyItsThreeCrosses)
+{
+    class Repeated final : public HistoryRecordTarget
+    {
+    public:
+        bool restoreRecord(const HistoryRecord &) override { return true; }
+        void repeatRecord(const HistoryRecord &record) override { send = historySendOf(record); }
+        std::optional<HistorySend> send;
+    };
+    QTemporaryDir dir;
+    const HomeFolder home(dir.path());
+    const QStringList crosses = {"LD010-0008", "LD010-0006", "LD010-0007"};
+    historyfixture::record(home,
+                           historyfixture::send(PendingSendKind::Clock, Program::Normal, at(2), crosses));
+    historyfixture::record(
+        home, historyfixture::send(PendingSendKind::Clock, Program::Normal, at(1), {"LD010-0009"}));
+    Repeated target;
+    TfrmHistory history(home, target);
+    history.show();
+    history.findChild<QTableView *>("grdHistory")->selectRow(1);
+    windowtesting::clickChild(&history, "btnRepeat");
+    ASSERT_TRUE(target.send);
+    EXPECT_EQ(target.send->kind, PendingSendKind::Clock);
+    EXPECT_EQ(target.send->crosses, crosses);
+
+    CrossChoice choice;
+    SendSession session;
+    TfrmCrossList crossList(home, choice, session);
+    crossList.openForHistory(target.send->crosses);
+    const auto *list = crossList.findChild<QListWidget *>("lstCross");
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row)
+        rows.append((list->item(row)->checkState() == Qt::Checked ? "[x] " : "[ ] ") +
+                    list->item(row)->text());
+    EXPECT_EQ(rows, (QStringList{"[x] LD010-0006", "[ ] LD010-0007", "[ ] LD010-0008"}));
 }
 
 } // namespace
