@@ -1,15 +1,10 @@
 #include "program/historydatabase.h"
 #include "tools/cli/commands.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace {
-
-const char *const kUsage = "usage: veltrano-cli history list\n"
-                           "       veltrano-cli history show BIANHAO\n\n"
-                           "list  every record of the send history, newest first: BIANHAO ID DATATIME NAME,\n"
-                           "      then a line per cross: a tab, SN SNSELECT MASTER (tab-separated)\n"
-                           "show  every value stored for one record, one TABLE.COLUMN<tab>VALUE per line\n";
 
 void printListing(const QList<HistoryListing> &records, QTextStream &out)
 {
@@ -54,17 +49,26 @@ int runShow(CliContext &context, const HistoryDatabase &history, qint64 bianhao)
 
 int runHistory(CliContext &context, const QStringList &arguments)
 {
-    const QString action = arguments.value(0);
-    if (action == QLatin1String("--help") || action == QLatin1String("-h")) {
-        context.out << kUsage;
-        return CliOk;
-    }
-    const bool list = action == QLatin1String("list") && arguments.size() == 1;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The send history of the home folder (history.db). list: every record, newest first, as BIANHAO ID "
+        "DATATIME NAME (tab-separated), each followed by one line per cross: a tab, then SN SNSELECT "
+        "MASTER (tab-separated). show BIANHAO: every value stored for that record, one "
+        "TABLE.COLUMN<tab>VALUE "
+        "line per value, table by table."));
+    parser.addPositionalArgument(QStringLiteral("action"),
+                                 QStringLiteral("list, or show and a record's number"),
+                                 QStringLiteral("list | show BIANHAO"));
+    if (const auto status = parseCommandArguments(parser, QStringLiteral("history"), arguments, context))
+        return *status;
+    const QStringList words = parser.positionalArguments();
+    const QString action = words.value(0);
+    const bool list = action == QLatin1String("list") && words.size() == 1;
     bool number = false;
-    const qint64 bianhao = arguments.value(1).toLongLong(&number);
-    const bool show = action == QLatin1String("show") && arguments.size() == 2 && number;
+    const qint64 bianhao = words.value(1).toLongLong(&number);
+    const bool show = action == QLatin1String("show") && words.size() == 2 && number;
     if (!list && !show) {
-        context.err << "veltrano-cli history: say list, or show and a record's number\n\n" << kUsage;
+        context.err << "veltrano-cli history: give list, or show and a record's number\n";
         return CliUsage;
     }
     // Looking creates nothing: without a history there is nothing to list.
