@@ -17,17 +17,11 @@ void printListing(const QList<HistoryListing> &records, QTextStream &out)
     }
 }
 
-int fail(CliContext &context, const QString &command, const QString &reason)
-{
-    context.err << "veltrano-cli history " << command << ": " << reason << '\n';
-    return CliFailed;
-}
-
 int runList(CliContext &context, const HistoryDatabase &history)
 {
     const HistoryResult<QList<HistoryListing>> records = history.listing();
     if (!records.value)
-        return fail(context, QStringLiteral("list"), records.error);
+        return context.fail(records.error);
     printListing(*records.value, context.out);
     return CliOk;
 }
@@ -36,9 +30,8 @@ int runShow(CliContext &context, const HistoryDatabase &history, qint64 bianhao)
 {
     const HistoryResult<QList<HistoryValue>> values = history.values(bianhao);
     if (!values.value) {
-        return fail(context, QStringLiteral("show"),
-                    values.error.isEmpty() ? QStringLiteral("there is no record %1").arg(bianhao)
-                                           : values.error);
+        return context.fail(values.error.isEmpty() ? QStringLiteral("there is no record %1").arg(bianhao)
+                                                   : values.error);
     }
     for (const HistoryValue &value : *values.value)
         context.out << value.table << '.' << value.column << '\t' << value.value << '\n';
@@ -52,10 +45,9 @@ int runHistory(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "The send history of the home folder (history.db). list: every record, newest first, as BIANHAO ID "
-        "DATATIME NAME (tab-separated), each followed by one line per cross: a tab, then SN SNSELECT "
-        "MASTER (tab-separated). show BIANHAO: every value stored for that record, one "
-        "TABLE.COLUMN<tab>VALUE "
-        "line per value, table by table."));
+        "DATATIME NAME (tab-separated), each followed by one line per cross: a tab, then SN SNSELECT MASTER "
+        "(tab-separated). show BIANHAO: every value stored for that record, one TABLE.COLUMN<tab>VALUE line "
+        "per value, table by table."));
     parser.addPositionalArgument(QStringLiteral("action"),
                                  QStringLiteral("list, or show and a record's number"),
                                  QStringLiteral("list | show BIANHAO"));
@@ -67,15 +59,15 @@ int runHistory(CliContext &context, const QStringList &arguments)
     bool number = false;
     const qint64 bianhao = words.value(1).toLongLong(&number);
     const bool show = action == QLatin1String("show") && words.size() == 2 && number;
-    if (!list && !show) {
-        context.err << "veltrano-cli history: give list, or show and a record's number\n";
-        return CliUsage;
-    }
+    if (!list && !show)
+        return context.usage(QStringLiteral("give list, or show and a record's number"));
+    context.command = QStringLiteral("history ") + action;
+
     // Looking creates nothing: without a history there is nothing to list.
     if (!QFileInfo::exists(context.home.file(HistoryDatabase::fileName())))
-        return list ? CliOk : fail(context, action, QStringLiteral("there is no record %1").arg(bianhao));
+        return list ? CliOk : context.fail(QStringLiteral("there is no record %1").arg(bianhao));
     const HistoryDatabase history(context.home);
     if (!history.isOpen())
-        return fail(context, action, history.openError());
+        return context.fail(history.openError());
     return list ? runList(context, history) : runShow(context, history, bianhao);
 }

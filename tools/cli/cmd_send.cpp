@@ -68,10 +68,8 @@ int runSend(CliContext &context, const QStringList &arguments)
 
     // Nothing reaches the cross without being in the history first.
     if (const std::optional<SendHistoryEntry> entry = historyEntryOf(*request, context.home)) {
-        if (const std::optional<QString> error = cliHistoryRecorder(context)->record(*entry)) {
-            context.err << command << *error << '\n';
-            return CliFailed;
-        }
+        if (const std::optional<QString> error = cliHistoryRecorder(context)->record(*entry))
+            return context.fail(*error);
     }
 
     CliLink link(context, request->port);
