@@ -4,6 +4,7 @@
 #include "app/animationcatalogueloader.h"
 #include "app/bitmapcleanup.h"
 #include "app/faqdocument.h"
+#include "app/historyrestore.h"
 #include "app/i18n/windowtexts.h"
 #include "app/languageactions.h"
 #include "app/programfileactions.h"
@@ -14,6 +15,9 @@
 #include "link/linkworker.h"
 #include "link/qtserialport.h"
 #include "program/bmppicture.h"
+#include "program/historymessages.h"
+#include "program/historyprogramcopy.h"
+#include "program/historyrecorder.h"
 #include "program/placeholderpicture.h"
 #include "render/painters.h"
 #include "render/previewclock.h"
@@ -23,6 +27,7 @@
 #include "ui/tfrmabout.h"
 #include "ui/tfrmanimation.h"
 #include "ui/tfrmbright.h"
+#include "ui/tfrmhistory.h"
 #include "ui/tfrmnewbright.h"
 #include "ui/tfrmnonstopmsg.h"
 #include "ui/tfrmport.h"
@@ -88,6 +93,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     prepareSettingsAtCreation();
     createPreview();
     createScheduleWindows();
+    createHistory();
     createLinkWindows();
     startLink();
     createUpgradeWindow();
@@ -119,9 +125,11 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniUpgrade, &QAction::triggered, this, &Ttpform::openUpgrade);
     connect(m_ui->mniPortCom, &QAction::triggered, this, [this] { showWindow(m_portWindow); });
     connect(m_ui->mniContant, &QAction::triggered, this, [this] { showWindow(m_about); });
+    connect(m_ui->mniHistory, &QAction::triggered, this, [this] { showWindow(m_history); });
+    connect(this, &Ttpform::historyAction, this, &Ttpform::performHistoryAction);
 
     // Entries whose windows are not part of this build yet.
-    for (QAction *pending : {m_ui->mniSetTime, m_ui->mniHistory})
+    for (QAction *pending : {m_ui->mniSetTime})
         pending->setEnabled(false);
 }
 
@@ -269,7 +277,7 @@ void Ttpform::closeEvent(QCloseEvent *event)
 
 bool Ttpform::isHistoryShowing() const
 {
-    return false; // the send-history window is not part of this build yet
+    return m_history->isVisible();
 }
 
 QList<HistoryAction> startCommandActions(const QString &startArgument)
@@ -429,4 +437,82 @@ void Ttpform::endForTheUpgrader()
 {
     m_handOff = {m_upgrade->restartRequested(), m_upgrade->restartParameter()};
     close();
+}
+
+// The history records every send of this editor, named after the captions the
+// user sees at the moment of the send; a full send keeps a copy of its program.
+void Ttpform::createHistory()
+{
+    const auto names = [this] {
+        const HistoryCaptions captions{m_ui->mniSetTime->text(), m_newBright->windowTitle(),
+                                       m_timeForm->windowTitle()};
+        return historyNames(captions, historyText());
+    };
+    const auto writeCopy = [this](const QString &path, const SendHistoryEntry &entry) {
+        return writeHistoryProgramCopy(path, m_programs, entry, m_home);
+    };
+    m_historyRecorder = std::make_unique<HistoryRecorder>(m_home, names, writeCopy);
+
+    HistoryRestore::Parts parts{m_home,      &m_programs, m_programFiles, m_timeForm, m_newTime,
+                                m_newBright, this};
+    m_historyRestore = std::make_unique<HistoryRestore>(
+        parts, [this](const HistorySend &send) { startSendFromHistory(send); });
+    m_history = new TfrmHistory(m_home, *m_historyRestore, historyText(), this);
+    m_historyRecorder->setRecordedObserver([this](qint64) { m_history->refresh(); });
+}
+
+// The history's texts come from the message table; a key the language files
+// lack keeps its built-in text, so a record is never named with an empty text.
+HistoryTextLookup Ttpform::historyText() const
+{
+    return [this](const QString &key) {
+        const QString text = m_messages.text(key);
+        return text.isEmpty() ? builtInHistoryText(key) : text;
+    };
+}
+
+SendHistoryRecorder &Ttpform::sendHistoryRecorder()
+{
+    return *m_historyRecorder;
+}
+
+void Ttpform::performHistoryAction(HistoryAction action)
+{
+    switch (action) {
+    case HistoryAction::Show:
+        m_history->show();
+        return;
+    case HistoryAction::BringToFront:
+        m_history->raise();
+        m_history->activateWindow();
+        return;
+    case HistoryAction::CurrentProgram:
+        m_history->restoreNewest(HistoryRestoreChoice::Both);
+        return;
+    case HistoryAction::CurrentNormalProgram:
+        m_history->restoreNewest(HistoryRestoreChoice::Normal);
+        return;
+    case HistoryAction::CurrentSpecialProgram:
+        m_history->restoreNewest(HistoryRestoreChoice::Special);
+        return;
+    }
+}
+
+// The send of a repeated record. The brightness and hours sends start as
+// their menu entries do, their windows validated by the user; the send action
+// of the program transfer is to take the record's crosses from here.
+void Ttpform::startSendFromHistory(const HistorySend &send)
+{
+    switch (send.kind) {
+    case PendingSendKind::Brightness:
+        openBrightness();
+        return;
+    case PendingSendKind::OpeningHours:
+        openWorkingHours();
+        return;
+    case PendingSendKind::Clock:
+    case PendingSendKind::Program:
+        statusBar()->showMessage(QStringLiteral("Sending is not part of this build yet."));
+        return;
+    }
 }

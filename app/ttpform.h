@@ -7,6 +7,7 @@
 #include "app/settings/homefolder.h"
 #include "link/crossselection.h"
 #include "link/senddatabase.h"
+#include "program/historymessages.h"
 #include "program/programmodel.h"
 #include "render/animationcatalogue.h"
 #include "ui/runflags.h"
@@ -20,6 +21,8 @@ namespace Ui {
 class Ttpform;
 }
 class LanguageActions;
+class HistoryRecorder;
+class HistoryRestore;
 class LinkThread;
 class LinkWorker;
 class IniValues;
@@ -29,6 +32,8 @@ class PreviewDriver;
 class QLabel;
 class QTimer;
 class QUrl;
+class SendHistoryRecorder;
+struct HistorySend;
 struct PreviewState;
 class TfrmAnimation;
 class Tformerror;
@@ -36,6 +41,7 @@ class TfrmAbout;
 class TfrmPort;
 class TfrmPortError;
 class TfrmBright;
+class TfrmHistory;
 class TfrmNewBright;
 class TfrmNonStopMsg;
 class TfrmUpgrade;
@@ -134,6 +140,12 @@ public:
     // of this window (language window, language button, text dump).
     const MessageTable &messages() const { return m_messages; }
     LanguageActions *languageActions() const { return m_languageActions; }
+    // The send history: every send records itself through sendHistoryRecorder()
+    // before its first frame; the history window lists the records.
+    SendHistoryRecorder &sendHistoryRecorder();
+    TfrmHistory *historyWindow() const { return m_history; }
+    // Repeat of a history record: its kind of send, to its crosses.
+    void startSendFromHistory(const HistorySend &send);
 
     // The serial link and the windows that show what it reports.
     LinkWorker &linkWorker();
@@ -184,6 +196,9 @@ private:
     void endForTheUpgrader();
     void createPreview();
     void createLanguageActions();
+    void createHistory();
+    HistoryTextLookup historyText() const;
+    void performHistoryAction(HistoryAction action);
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -222,4 +237,8 @@ private:
     DocumentOpener m_openDocument;
     MessageTable m_messages;
     LanguageActions *m_languageActions = nullptr;
+
+    std::unique_ptr<HistoryRecorder> m_historyRecorder;
+    std::unique_ptr<HistoryRestore> m_historyRestore;
+    TfrmHistory *m_history = nullptr;
 };

@@ -91,6 +91,14 @@ void saveBrightnessChoice(IniFile::Edit &edit, ProgramKind kind, const Brightnes
     edit.setInteger(kBright, keys.level, choice.level);
 }
 
+void saveBrightnessValues(IniFile::Edit &edit, ProgramKind kind, const QString &automatic,
+                          const QString &level)
+{
+    const Keys keys = keysFor(kind);
+    edit.setString(kBright, keys.automatic, automatic);
+    edit.setString(kBright, keys.level, level);
+}
+
 int brightnessByte(const IniValues &settings, ProgramKind kind)
 {
     const BrightnessChoice stored = loadBrightnessChoice(settings, kind);

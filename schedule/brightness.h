@@ -40,6 +40,11 @@ BrightnessChoice loadBrightnessChoice(const IniValues &settings, ProgramKind kin
 // going back to manual later finds it; manual writes both.
 void saveBrightnessChoice(IniFile::Edit &edit, ProgramKind kind, const BrightnessChoice &choice);
 
+// The send history stores both values back as it recorded them, whatever
+// they hold.
+void saveBrightnessValues(IniFile::Edit &edit, ProgramKind kind, const QString &automatic,
+                          const QString &level);
+
 // The brightness byte a program file carries: automatic x 16 + level, from the
 // stored keys of the kind (a missing key counts as 1), cut to a byte.
 int brightnessByte(const IniValues &settings, ProgramKind kind);

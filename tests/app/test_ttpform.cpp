@@ -3,6 +3,7 @@
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
 #include "ui/tfrmabout.h"
+#include "ui/tfrmhistory.h"
 #include "ui/tfrmport.h"
 #include "ui/tfrmupgrade.h"
 
@@ -102,6 +103,7 @@ TEST_F(TtpformTest, TextCommandsReachTheHistoryActions)
     Ttpform window(home(), QString());
     QSignalSpy actions(&window, &Ttpform::historyAction);
     window.receiveTextCommand("CurrenShow1");
+    window.historyWindow()->close(); // an empty history restores nothing and stays open
     window.receiveTextCommand("ProgramShow");
     window.receiveTextCommand("nothing");
     ASSERT_EQ(actions.count(), 4);

@@ -1,3 +1,4 @@
+#include "tools/cli/clihistory.h"
 #include "tools/cli/clilink.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/settingoptions.h"
@@ -63,6 +64,12 @@ int runSend(CliContext &context, const QStringList &arguments)
         if (!text)
             return context.fail(error);
         scheduleText = *text;
+    }
+
+    // Nothing reaches the cross without being in the history first.
+    if (const std::optional<SendHistoryEntry> entry = historyEntryOf(*request, context.home)) {
+        if (const std::optional<QString> error = cliHistoryRecorder(context)->record(*entry))
+            return context.fail(*error);
     }
 
     CliLink link(context, request->port);

@@ -48,6 +48,9 @@ const std::vector<CliCommand> &cliCommands()
         {QStringLiteral("translations"),
          QStringLiteral("dump|check: the windows' texts as a language file, and what language files lack"),
          runTranslations},
+        {QStringLiteral("history"),
+         QStringLiteral("list the send history, or show the values of one record (history --help)"),
+         runHistory},
     };
     return commands;
 }

@@ -46,3 +46,4 @@ int runAnimations(CliContext &context, const QStringList &arguments);
 // runTranslationsCommand.
 int runTranslations(CliContext &context, const QStringList &arguments);
 int runTranslationsCommand(CliContext &context, const QStringList &arguments);
+int runHistory(CliContext &context, const QStringList &arguments);

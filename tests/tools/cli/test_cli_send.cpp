@@ -251,4 +251,59 @@ TEST(CliSend, DeviceThatDoesNotExistFailsAtOnce)
     EXPECT_EQ(run.out, "");
 }
 
+// The sends the editor also makes on their own are in the history before
+// their frame goes out; the others are not history records.
+TEST(CliSend, ClockBrightnessAndHoursSendsAreRecordedInTheHistory)
+{
+    PseudoTerminalCross cross(CrossBehaviour::Acknowledge);
+    ASSERT_FALSE(cross.device().isEmpty());
+    QTemporaryDir home;
+    const QList<QStringList> sends = {{"clock"},
+                                      {"brightness", "--program", "normal", "--level", "normal"},
+                                      {"hours", "--program", "normal"},
+                                      {"sync"},
+                                      {"hours", "--program", "special"}};
+    // This cross acknowledges every frame with AA, which the hours commands
+    // take for a wrong answer: the record is made before the frame all the same.
+    for (const QStringList &send : sends)
+        runCli(QStringList{"send"} + send + QStringList{"--port", cross.device(), "--serial", "LD010-0006"},
+               home.path());
+
+    QStringList records;
+    for (const QString &line : runCli({"history", "list"}, home.path()).lines())
+        records.append(line.section('\t', 0, 1) + '\t' + line.section('\t', 3));
+    EXPECT_EQ(records, (QStringList{"3\t2\tHeures douverture", "\tLD010-0006\t0", "2\t1\tfrmNewBright",
+                                    "\tLD010-0006\t0", "1\t0\tSET TIME", "\tLD010-0006\t0"}));
+    const QStringList brightness = runCli({"history", "show", "2"}, home.path()).lines();
+    EXPECT_TRUE(brightness.contains("Bright.Bright\t2")) << brightness.join('\n').toStdString();
+    EXPECT_TRUE(brightness.contains("Bright.Brightauto\t2"));
+    const QStringList hours = runCli({"history", "show", "3"}, home.path()).lines();
+    EXPECT_TRUE(hours.contains("NormalTimePeriod.time1\t" + QStringLiteral("09001700").repeated(14) +
+                               "00000000" + "18000900"))
+        << hours.join('\n').toStdString();
+}
+
+TEST(CliSend, ASendTheHistoryCannotRecordWritesNothingToTheCross)
+{
+    PseudoTerminalCross cross(CrossBehaviour::Acknowledge);
+    ASSERT_FALSE(cross.device().isEmpty());
+    QTemporaryDir home;
+    const QStringList clock = {"send", "clock", "--port", cross.device(), "--serial", "LD010-0006"};
+    ASSERT_EQ(runCli(clock, home.path()).status, 0);
+    const QByteArray firstFrame = cross.received();
+    ASSERT_FALSE(firstFrame.isEmpty());
+
+    // A write version above 2 in its header: SQLite opens the file read-only.
+    QByteArray database = testsupport::readBytes(home.filePath("history.db"));
+    database[18] = 3;
+    testsupport::writeBytes(home.filePath("history.db"), database);
+    const CliRun run = runCli(clock, home.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(
+        run.err.startsWith("veltrano-cli send clock: The send could not be recorded in the send history"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("readonly")) << run.err.toStdString();
+    EXPECT_EQ(cross.received(), firstFrame);
+}
+
 } // namespace

@@ -110,6 +110,10 @@ TEST_F(CliAgainstSim, APortTheUserMayNotOpenSaysHowToJoinTheDialoutGroup)
 {
     SimProcess sim({"--serial", kFirst});
     ASSERT_FALSE(sim.device().isEmpty());
+    // The user may keep the send history in the home folder; only the port is refused.
+    ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::WriteOther | QFileDevice::ExeOther));
     const QStringList command = asUserWithoutAccessTo(
         sim.device(), {testsupport::binaryDir() + "/veltrano-cli", "--home", home.path(), "send", "clock",
                        "--serial", kFirst, "--port", sim.device()});

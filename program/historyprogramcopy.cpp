@@ -1,0 +1,11 @@
+#include "program/historyprogramcopy.h"
+
+#include "program/programfilewriter.h"
+
+QString writeHistoryProgramCopy(const QString &path, ProgramModel &model, const SendHistoryEntry &entry,
+                                const HomeFolder &home)
+{
+    const QString schedule = entry.program == Program::Special ? entry.specialHoursText : entry.hoursText;
+    return saveProgramFile(path, model, entry.program,
+                           ProgramFileContext{home, schedule, entry.synchronised});
+}

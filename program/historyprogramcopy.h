@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/settings/homefolder.h"
+#include "link/sendhistory.h"
+#include "program/programmodel.h"
+
+#include <QString>
+
+// The program copy the send history keeps of a full send: the program of the
+// send written at `path` as a program file, with the schedule text and the
+// send-to-group choice the send recorded. Returns the error, empty when the
+// copy was written.
+QString writeHistoryProgramCopy(const QString &path, ProgramModel &model, const SendHistoryEntry &entry,
+                                const HomeFolder &home);
