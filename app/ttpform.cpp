@@ -4,7 +4,9 @@
 #include "app/animationcatalogueloader.h"
 #include "app/bitmapcleanup.h"
 #include "app/faqdocument.h"
+#include "app/programeditor.h"
 #include "app/programfileactions.h"
+#include "app/programstarts.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
@@ -15,12 +17,18 @@
 #include "program/placeholderpicture.h"
 #include "render/painters.h"
 #include "render/previewclock.h"
+#include "render/textrender.h"
+#include "ui/editorpanel.h"
 #include "ui/linkwindows.h"
 #include "ui/previewdriver.h"
+#include "ui/programarea.h"
 #include "ui/tformerror.h"
 #include "ui/tfrmabout.h"
 #include "ui/tfrmanimation.h"
+#include "ui/tfrmaskopen.h"
 #include "ui/tfrmbright.h"
+#include "ui/tfrmcrosslist.h"
+#include "ui/tfrmmessage.h"
 #include "ui/tfrmnewbright.h"
 #include "ui/tfrmnonstopmsg.h"
 #include "ui/tfrmport.h"
@@ -90,6 +98,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     startLink();
     createUpgradeWindow();
     createPortWindows();
+    createProgramEditing();
     initActionsConnections();
     showPortState();
     resetEditingStartValues();
@@ -164,14 +173,13 @@ void Ttpform::onFirstShow()
     // The fallback picture of program saves; removed again at close.
     writeBlackPixelPicture(m_home.file(QStringLiteral("1.bmp")));
 
-    m_ui->lblSpeed->setText(QStringLiteral("Defilement"));
-    m_ui->lblPause->setText(QStringLiteral("Pause"));
-    m_ui->lblArrival->setText(QStringLiteral("Arrivee"));
-    m_ui->lblDeparture->setText(QStringLiteral("Depart"));
+    editorPanel()->setOptionCaptions(QStringLiteral("Defilement"), QStringLiteral("Pause"),
+                                     QStringLiteral("Arrivee"), QStringLiteral("Depart"));
 
     // One look at the file for the start values and the opening hours.
     const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
     readStartValues(settings);
+    editorPanel()->setEffectNames(m_startValues.effectNames.arrival);
     setWindowTitle(m_startValues.caption);
     applyStartValuesToPrograms();
     reloadAnimationCatalogue();
@@ -223,9 +231,75 @@ void Ttpform::createPreview()
 {
     m_previewDriver = new PreviewDriver(*m_ui->crossHost, *m_preview, m_home, *m_previewClock, this);
     m_previewDriver->setCatalogue(&m_catalogue);
+    // A text item plays from the pictures the text renderer makes of it.
+    m_previewDriver->setTextRenderer([this](const ProgramItem &item, PreviewPlayer &player) {
+        for (const TextPreviewStart &start : renderTextItem(item).previewStarts)
+            player.playTextPreview(start);
+    });
     m_animationChooser = new TfrmAnimation(m_home, this);
-    // The chooser's new animations play at once, the last one selected.
-    connect(m_animationChooser, &TfrmAnimation::animationsAppended, this, &Ttpform::previewItem);
+}
+
+TextRenderOutcome Ttpform::renderTextItem(const ProgramItem &item) const
+{
+    const ChosenCrosses crosses =
+        m_crossChoice.nonLargeCross ? ChosenCrosses::SomeNotLarge : ChosenCrosses::AllLarge;
+    return RenderTextItem(item, TextRenderContext{m_home, crosses});
+}
+
+ProgramArea *Ttpform::programArea() const
+{
+    return m_ui->pnlPrograms;
+}
+
+EditorPanel *Ttpform::editorPanel() const
+{
+    return m_ui->pnlEditor;
+}
+
+// The program area and the editor panel talk to the model and the preview
+// through the program editor; the start buttons through the starts.
+void Ttpform::createProgramEditing()
+{
+    programArea()->setPrograms(&m_programs);
+    programArea()->setMessages(m_editingMessages);
+    editorPanel()->setPrograms(&m_programs);
+    editorPanel()->setCatalogue(&m_catalogue);
+    editorPanel()->setMessages(m_editingMessages);
+    m_listWarning = new TfrmMessage(m_runFlags, this);
+    m_askOpen = new TfrmAskOpen(this);
+    m_crossList = new TfrmCrossList(m_home, m_crossChoice, m_sendSession, this);
+    m_editor = new ProgramEditor(
+        ProgramEditor::Parts{m_programs, *programArea(), *editorPanel(), *m_previewDriver, *m_listWarning,
+                             *m_newBright},
+        [this](const ProgramItem &item) { return renderTextItem(item); }, m_editingMessages, this);
+    m_starts = new ProgramStarts(m_home,
+                                 ProgramStarts::Parts{m_programs, m_crossChoice, m_sendSession,
+                                                      *m_programFiles, *programArea(), *editorPanel(),
+                                                      *m_editor, *m_crossList, *m_askOpen},
+                                 this);
+
+    connect(m_ui->btn11, &QPushButton::clicked, m_starts,
+            [this] { m_starts->startProgram(Program::Normal); });
+    connect(m_ui->btn12, &QPushButton::clicked, m_starts,
+            [this] { m_starts->startProgram(Program::Special); });
+    connect(m_ui->btn13, &QPushButton::clicked, m_starts, &ProgramStarts::guide);
+    connect(m_starts, &ProgramStarts::crossesDetected, this, &Ttpform::reloadAnimationCatalogue);
+    connect(m_crossList, &TfrmCrossList::crossesChosen, this, &Ttpform::reloadAnimationCatalogue);
+    connect(m_programFiles, &ProgramFileActions::programRead, m_editor, &ProgramEditor::programRead);
+    connect(m_animationChooser, &TfrmAnimation::animationsAppended, m_editor,
+            &ProgramEditor::animationsAppended);
+    connect(editorPanel(), &EditorPanel::animationChooserRequested, this, &Ttpform::openAnimationChooser);
+    connect(m_editor, &ProgramEditor::sendRequested, this, &Ttpform::sendProgram);
+    connect(m_editor, &ProgramEditor::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
+}
+
+// The send of a program is not part of this build yet; the buttons reach it
+// through here.
+void Ttpform::sendProgram(Program program)
+{
+    Q_UNUSED(program);
+    statusBar()->showMessage(QStringLiteral("Sending a program is not available in this build yet."));
 }
 
 void Ttpform::previewItem(Program program, int index)
@@ -244,7 +318,12 @@ void Ttpform::openAnimationChooser()
 {
     m_animationChooser->prepare(m_programs, m_catalogue, settingsLanguage(m_home));
     m_animationChooser->move(geometry().center() - m_animationChooser->rect().center());
-    m_animationChooser->exec();
+    if (m_animationChooser->exec() != QDialog::Accepted || m_programs.CurrentProgram == Program::None)
+        return;
+    // The chooser replaced the program's animations and dropped the item
+    // being created; the animations it appended are selected already.
+    editorPanel()->setOkEnabled(false);
+    programArea()->showProgram(m_programs.CurrentProgram);
 }
 
 void Ttpform::closeEvent(QCloseEvent *event)
