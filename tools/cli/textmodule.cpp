@@ -18,6 +18,24 @@ QLibrary &textModule()
 
 } // namespace
 
+namespace {
+
+// play renders the text of a text item: --item text, or --item=text.
+bool playsTextItem(int argc, char **argv, int first)
+{
+    for (int k = first; k < argc; ++k) {
+        const QLatin1String word(argv[k]);
+        if (word == QLatin1String("--item=text"))
+            return true;
+        if (word == QLatin1String("--item") && k + 1 < argc &&
+            QLatin1String(argv[k + 1]) == QLatin1String("text"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool commandNeedsGuiModule(int argc, char **argv)
 {
     for (int k = 1; k < argc; ++k) {
@@ -28,6 +46,8 @@ bool commandNeedsGuiModule(int argc, char **argv)
         }
         if (word.startsWith(QLatin1String("--")))
             continue;
+        if (word == QLatin1String("play"))
+            return playsTextItem(argc, argv, k + 1);
         return word == QLatin1String("render-text") || word == QLatin1String("program");
     }
     return false;
@@ -80,4 +100,17 @@ int runRenderText(CliContext &context, const QStringList &arguments)
 int runProgram(CliContext &context, const QStringList &arguments)
 {
     return runModuleCommand(VELTRANO_CLI_TEXT_PROGRAM, "program", context, arguments);
+}
+
+CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, QString &error)
+{
+    using PlayText = void (*)(CliContext &, const QStringList &, const ProgramItem &, PreviewPlayer &);
+    const auto play = reinterpret_cast<PlayText>(textModule().resolve(VELTRANO_CLI_TEXT_PLAY));
+    if (!play) {
+        error = textModule().errorString();
+        return {};
+    }
+    return [play, &context, serials](const ProgramItem &item, PreviewPlayer &player) {
+        play(context, serials, item, player);
+    };
 }
