@@ -3,6 +3,8 @@
 
 #include "ui/runflags.h"
 
+#include <initializer_list>
+
 TfrmMessage::TfrmMessage(RunFlags &flags, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmMessage>())
@@ -14,7 +16,7 @@ TfrmMessage::TfrmMessage(RunFlags &flags, QWidget *parent)
     connect(m_ui->btnNO, &QPushButton::clicked, this, &QDialog::reject);
 
     // The two boxes only illustrate the two states of a program item.
-    for (QCheckBox *box : {m_ui->CheckBox1, m_ui->CheckBox2}) {
+    for (QCheckBox *box : std::initializer_list<QCheckBox *>{m_ui->CheckBox1, m_ui->CheckBox2}) {
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         box->setFocusPolicy(Qt::NoFocus);
     }
