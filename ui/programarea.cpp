@@ -30,6 +30,7 @@ void ProgramArea::initConnections()
     for (const Program program : BothPrograms)
         connectProgram(program);
     m_ui->listview2->installEventFilter(this);
+    m_ui->ListView3->installEventFilter(this);
     m_ui->listview2->viewport()->installEventFilter(this);
     m_ui->ListView3->viewport()->installEventFilter(this);
 }
@@ -161,6 +162,7 @@ void ProgramArea::onCurrentRowChanged(Program program, int row)
 {
     if (m_updating || m_pressInProgress || row < 0)
         return;
+    m_keyMovedSelection = true;
     emit itemSelected(program, row);
 }
 
@@ -184,8 +186,16 @@ void ProgramArea::onItemChanged(Program program, QListWidgetItem *item)
 
 bool ProgramArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->listview2)
-        return filterNormalListKey(event);
+    if (watched == m_ui->listview2 || watched == m_ui->ListView3) {
+        const Program program = watched == m_ui->ListView3 ? Program::Special : Program::Normal;
+        if (program == Program::Normal)
+            filterNormalListKey(event);
+        if (event->type() == QEvent::KeyPress)
+            m_keyMovedSelection = false;
+        else if (event->type() == QEvent::KeyRelease)
+            selectByKey(program, static_cast<const QKeyEvent *>(event));
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         filterViewportPress(watched == m_ui->ListView3->viewport() ? Program::Special : Program::Normal,
                             event);
@@ -193,6 +203,16 @@ bool ProgramArea::eventFilter(QObject *watched, QEvent *event)
         m_pressInProgress = false;
     }
     return false;
+}
+
+// Any key in a list with entries shows the selected entry, as a click does
+// (a key that moved the selection has shown it already).
+void ProgramArea::selectByKey(Program program, const QKeyEvent *key)
+{
+    const int row = selectedRow(program);
+    if (key->isAutoRepeat() || row < 0 || m_keyMovedSelection)
+        return;
+    emit itemSelected(program, row);
 }
 
 // Ctrl pressed while an entry is selected remembers that entry as the source

@@ -12,6 +12,7 @@ class ProgramArea;
 }
 class QListWidget;
 class QListWidgetItem;
+class QKeyEvent;
 class QPushButton;
 
 // The program area of the main window: the normal program's list
@@ -83,6 +84,7 @@ private:
     void onCurrentRowChanged(Program program, int row);
     void onItemChanged(Program program, QListWidgetItem *item);
     bool filterNormalListKey(const QEvent *event);
+    void selectByKey(Program program, const QKeyEvent *key);
     void filterViewportPress(Program program, const QEvent *event);
     QList<QWidget *> controlsOf(Program program) const;
     QPushButton *previewButton(Program program) const;
@@ -91,8 +93,9 @@ private:
     std::unique_ptr<Ui::ProgramArea> m_ui;
     ProgramModel *m_programs = nullptr;
     EditingMessageLookup m_messages = builtInEditingMessage;
-    bool m_updating = false;        // the lists are being filled or selected by the program
-    bool m_pressInProgress = false; // a mouse press is selecting an entry
+    bool m_updating = false;          // the lists are being filled or selected by the program
+    bool m_pressInProgress = false;   // a mouse press is selecting an entry
+    bool m_keyMovedSelection = false; // the key being pressed selected an entry already
     bool m_ctrlPress = false;
     int m_ctrlIndex = -1;
 };

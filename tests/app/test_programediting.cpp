@@ -90,6 +90,15 @@ TEST_F(EditingWindow, ClickingTheListDropsThePendingItemAndShowsTheClickedOne)
     EXPECT_EQ(programs().CurrentItemIndex, 1);
     EXPECT_EQ(window->editorPanel()->kindIndex(), TLedProgram::mbtemp);
     EXPECT_TRUE(child<QTimer>("tmrtemperatureDraw")->isActive());
+
+    // Any key in the list, even one that moves nothing, drops the item being
+    // created and shows the selected entry again.
+    click("btn3");
+    ASSERT_EQ(programs().store(Program::Normal).workingCount(), 3);
+    QTest::keyClick(normalList(), Qt::Key_End); // the last entry is selected already
+    EXPECT_EQ(programs().store(Program::Normal).workingCount(), 2);
+    EXPECT_FALSE(child("OK")->isEnabled());
+    EXPECT_EQ(window->editorPanel()->kindIndex(), TLedProgram::mbtemp);
 }
 
 TEST_F(EditingWindow, DeletingSelectsTheNextOrTheNewLastAndAnEmptyProgramDisablesTheArea)
