@@ -425,6 +425,14 @@ TEST_F(EditingWindow, LayoutFollowsAResize)
     QApplication::processEvents();
     EXPECT_GT(normalList()->width(), 185 + 60);
     EXPECT_GT(window->editorPanel()->height(), 300);
+
+    // Shrinking stops where the controls would overlap.
+    window->resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_GE(window->width(), window->minimumSizeHint().width());
+    EXPECT_GE(window->height(), window->minimumSizeHint().height());
+    EXPECT_GT(window->minimumSizeHint().width(), 400);
+    EXPECT_GT(window->minimumSizeHint().height(), 300);
 }
 
 } // namespace
