@@ -78,7 +78,9 @@ void EditorPanel::setMessages(EditingMessageLookup messages)
         yes->setText(words.yes);
     for (QRadioButton *no : {m_ui->rg1No, m_ui->rg2No, m_ui->cxrdgrp1No})
         no->setText(words.no);
+    // Both text kinds show the hint above their fields.
     m_ui->edtTypeHint->setText(m_messages(editingmessage::typeText()));
+    m_ui->lblTwoLinesHint->setText(m_messages(editingmessage::typeText()));
 }
 
 void EditorPanel::setOptionCaptions(const QString &speed, const QString &pause, const QString &arrival,

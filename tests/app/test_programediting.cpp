@@ -388,8 +388,9 @@ TEST_F(EditingWindow, ALeftPressOnTheAnimationKindOpensTheChooser)
 // off or covered at the start size.
 TEST_F(EditingWindow, EachKindShowsItsOptions)
 {
-    const char *const controls[] = {"rg1",     "rg2",   "cxrdgrp1", "lst2", "lst1", "inTb", "stoptb",
-                                    "Button8", "memo1", "Memo2",    "cbb1", "edt5", "edt6"};
+    const char *const controls[] = {"rg1",  "rg2",    "cxrdgrp1", "lst2",        "lst1",
+                                    "inTb", "stoptb", "Button8",  "memo1",       "Memo2",
+                                    "cbb1", "edt5",   "edt6",     "edtTypeHint", "lblTwoLinesHint"};
     const struct {
         const char *kind;
         QStringList shown;
@@ -398,8 +399,8 @@ TEST_F(EditingWindow, EachKindShowsItsOptions)
         {"btn2", {"rg2", "cxrdgrp1", "lst2", "inTb", "stoptb", "Button8", "memo1"}},
         {"btn3", {"rg1", "rg2", "cxrdgrp1", "inTb", "stoptb", "Button8", "memo1"}},
         {"btn4", {"rg2", "cxrdgrp1", "lst2", "inTb", "stoptb", "Button8", "memo1"}},
-        {"btn5", {"rg2", "cxrdgrp1", "lst2", "inTb", "Memo2", "cbb1"}},
-        {"btn6", {"rg2", "cxrdgrp1", "lst2", "inTb", "stoptb", "edt5", "edt6"}},
+        {"btn5", {"rg2", "cxrdgrp1", "lst2", "inTb", "Memo2", "cbb1", "edtTypeHint"}},
+        {"btn6", {"rg2", "cxrdgrp1", "lst2", "inTb", "stoptb", "edt5", "edt6", "lblTwoLinesHint"}},
     };
     click("btn11");
     const QRect inside = window->centralWidget()->rect();
