@@ -16,10 +16,6 @@ QLibrary &textModule()
     return module;
 }
 
-} // namespace
-
-namespace {
-
 // play renders the text of a text item: --item text, or --item=text.
 bool playsTextItem(int argc, char **argv, int first)
 {
