@@ -86,12 +86,12 @@ bool ProgramFileActions::openProgram()
 // The chosen file is read where it is: the dialog may have left its starting
 // folder, and reading a file of that name from the starting folder instead
 // would open another program, or none.
-bool ProgramFileActions::openProgramFromFolder(const QString &folder)
+bool ProgramFileActions::openProgramFromFolder(const QString &folder, ReadInto into)
 {
     if (m_programs.CurrentProgram == Program::None)
         return false;
     const QString path = m_dialogs->chooseOpenFile(m_dialogParent, folderOf(folder));
-    return !path.isEmpty() && open(path, ScheduleTo::EitherProgram);
+    return !path.isEmpty() && open(path, ScheduleTo::EitherProgram, into);
 }
 
 // A history record names its table with the path it had when it was made,
@@ -130,7 +130,7 @@ bool ProgramFileActions::save(const QString &path, SaveReport report)
     return false;
 }
 
-bool ProgramFileActions::open(const QString &path, ScheduleTo scheduleTo)
+bool ProgramFileActions::open(const QString &path, ScheduleTo scheduleTo, ReadInto into)
 {
     const Program program = m_programs.CurrentProgram;
     const ProgramFileRead read = readProgramFile(path, m_programs, program, m_home);
@@ -141,6 +141,8 @@ bool ProgramFileActions::open(const QString &path, ScheduleTo scheduleTo)
         return false;
     }
     const StagedProgram &staged = *read.program;
+    if (into == ReadInto::ClearedProgram)
+        m_programs.clearProgram(program);
     const QStringList problems = applyProgramFile(staged, m_programs, m_home);
     if (!staged.items.isEmpty()) {
         m_crossChoice.synchronise = staged.isyesorno;

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <memory>
+#include <utility>
 
 class TfrmNewBright;
 class TnewTime;
@@ -51,6 +52,9 @@ public:
     // Save dialog in Data1 (normal) or Data2 (special); the opening-hours
     // window reloads its fields before the table is written.
     bool saveProgramAs();
+    // The dialogs to show from now on (tests answer them).
+    void setDialogs(std::unique_ptr<ProgramFileDialogs> dialogs) { m_dialogs = std::move(dialogs); }
+
     // Save dialog in `folder` (such as "Data1/HD", see programClassFolder).
     bool saveProgramToFolder(const QString &folder, SaveReport report = SaveReport::MessageBox);
     // No dialog: the table `tableName` in `folder` (the send history's "temp").
@@ -58,9 +62,15 @@ public:
     // Open dialog in Data1 or Data2; the schedule of a normal program goes to
     // the opening-hours window.
     bool openProgram();
+    // What an opening puts the file's items into: the program as it is (the
+    // items past the file's keep nothing but their slots), or the program
+    // cleared first, date windows included (the Guide button). Either way the
+    // program is only touched once the file has been read and checked.
+    enum class ReadInto { Program, ClearedProgram };
+
     // Open dialog in `folder`; the schedule goes to the opening-hours window
     // (normal program) or the special-periods window (special program).
-    bool openProgramFromFolder(const QString &folder);
+    bool openProgramFromFolder(const QString &folder, ReadInto into = ReadInto::Program);
     // No dialog: the table of that file name in "temp" of the home folder;
     // the schedule of a normal program goes to the opening-hours window.
     bool openHistoryProgram(const QString &historyPath);
@@ -78,7 +88,7 @@ private:
     enum class ScheduleTo { NormalProgramOnly, EitherProgram };
 
     bool save(const QString &path, SaveReport report);
-    bool open(const QString &path, ScheduleTo scheduleTo);
+    bool open(const QString &path, ScheduleTo scheduleTo, ReadInto into = ReadInto::Program);
     void handOverSchedule(Program program, const QString &scheduleText, ScheduleTo scheduleTo);
     QString folderOf(const QString &relative) const;
     ProgramFileContext writeContext(Program program) const;

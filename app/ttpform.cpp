@@ -7,7 +7,9 @@
 #include "app/historyrestore.h"
 #include "app/i18n/windowtexts.h"
 #include "app/languageactions.h"
+#include "app/programeditor.h"
 #include "app/programfileactions.h"
+#include "app/programstarts.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
@@ -21,13 +23,19 @@
 #include "program/placeholderpicture.h"
 #include "render/painters.h"
 #include "render/previewclock.h"
+#include "render/textrender.h"
+#include "ui/editorpanel.h"
 #include "ui/linkwindows.h"
 #include "ui/previewdriver.h"
+#include "ui/programarea.h"
 #include "ui/tformerror.h"
 #include "ui/tfrmabout.h"
 #include "ui/tfrmanimation.h"
+#include "ui/tfrmaskopen.h"
 #include "ui/tfrmbright.h"
+#include "ui/tfrmcrosslist.h"
 #include "ui/tfrmhistory.h"
+#include "ui/tfrmmessage.h"
 #include "ui/tfrmnewbright.h"
 #include "ui/tfrmnonstopmsg.h"
 #include "ui/tfrmport.h"
@@ -98,6 +106,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     startLink();
     createUpgradeWindow();
     createPortWindows();
+    createProgramEditing();
     createLanguageActions();
     initActionsConnections();
     showPortState();
@@ -175,14 +184,13 @@ void Ttpform::onFirstShow()
     // The fallback picture of program saves; removed again at close.
     writeBlackPixelPicture(m_home.file(QStringLiteral("1.bmp")));
 
-    m_ui->lblSpeed->setText(QStringLiteral("Defilement"));
-    m_ui->lblPause->setText(QStringLiteral("Pause"));
-    m_ui->lblArrival->setText(QStringLiteral("Arrivee"));
-    m_ui->lblDeparture->setText(QStringLiteral("Depart"));
+    editorPanel()->setOptionCaptions(QStringLiteral("Defilement"), QStringLiteral("Pause"),
+                                     QStringLiteral("Arrivee"), QStringLiteral("Depart"));
 
     // One look at the file for the start values and the opening hours.
     const IniValues settings = IniFile(m_home.settingsFile()).snapshot();
     readStartValues(settings);
+    editorPanel()->setEffectNames(m_startValues.effectNames.arrival);
     setWindowTitle(m_startValues.caption);
     m_languageActions->applyAtStart(m_startValues.language, m_startValues.caption);
     applyStartValuesToPrograms();
@@ -235,9 +243,76 @@ void Ttpform::createPreview()
 {
     m_previewDriver = new PreviewDriver(*m_ui->crossHost, *m_preview, m_home, *m_previewClock, this);
     m_previewDriver->setCatalogue(&m_catalogue);
+    // A text item plays from the pictures the text renderer makes of it.
+    m_previewDriver->setTextRenderer([this](const ProgramItem &item, PreviewPlayer &player) {
+        for (const TextPreviewStart &start : renderTextItem(item).previewStarts)
+            player.playTextPreview(start);
+    });
     m_animationChooser = new TfrmAnimation(m_home, this);
-    // The chooser's new animations play at once, the last one selected.
-    connect(m_animationChooser, &TfrmAnimation::animationsAppended, this, &Ttpform::previewItem);
+}
+
+TextRenderOutcome Ttpform::renderTextItem(const ProgramItem &item) const
+{
+    const ChosenCrosses crosses =
+        m_crossChoice.nonLargeCross ? ChosenCrosses::SomeNotLarge : ChosenCrosses::AllLarge;
+    return RenderTextItem(item, TextRenderContext{m_home, crosses});
+}
+
+ProgramArea *Ttpform::programArea() const
+{
+    return m_ui->pnlPrograms;
+}
+
+EditorPanel *Ttpform::editorPanel() const
+{
+    return m_ui->pnlEditor;
+}
+
+// The program area and the editor panel talk to the model and the preview
+// through the program editor; the start buttons through the starts.
+void Ttpform::createProgramEditing()
+{
+    m_editingMessages = messageText(builtInEditingMessage);
+    programArea()->setPrograms(&m_programs);
+    programArea()->setMessages(m_editingMessages);
+    editorPanel()->setPrograms(&m_programs);
+    editorPanel()->setCatalogue(&m_catalogue);
+    editorPanel()->setMessages(m_editingMessages);
+    m_listWarning = new TfrmMessage(m_runFlags, this);
+    m_askOpen = new TfrmAskOpen(this);
+    m_crossList = new TfrmCrossList(m_home, m_crossChoice, m_sendSession, this);
+    m_editor = new ProgramEditor(
+        ProgramEditor::Parts{m_programs, *programArea(), *editorPanel(), *m_previewDriver, *m_listWarning,
+                             *m_newBright},
+        [this](const ProgramItem &item) { return renderTextItem(item); }, m_editingMessages, this);
+    m_starts = new ProgramStarts(m_home,
+                                 ProgramStarts::Parts{m_programs, m_crossChoice, m_sendSession,
+                                                      *m_programFiles, *programArea(), *editorPanel(),
+                                                      *m_editor, *m_crossList, *m_askOpen},
+                                 this);
+
+    connect(m_ui->btn11, &QPushButton::clicked, m_starts,
+            [this] { m_starts->startProgram(Program::Normal); });
+    connect(m_ui->btn12, &QPushButton::clicked, m_starts,
+            [this] { m_starts->startProgram(Program::Special); });
+    connect(m_ui->btn13, &QPushButton::clicked, m_starts, &ProgramStarts::guide);
+    connect(m_starts, &ProgramStarts::crossesDetected, this, &Ttpform::reloadAnimationCatalogue);
+    connect(m_crossList, &TfrmCrossList::crossesChosen, this, &Ttpform::reloadAnimationCatalogue);
+    connect(m_programFiles, &ProgramFileActions::programRead, m_editor, &ProgramEditor::programRead);
+    connect(m_animationChooser, &TfrmAnimation::animationsAppended, m_editor,
+            &ProgramEditor::animationsAppended);
+    connect(editorPanel(), &EditorPanel::animationChooserRequested, this, &Ttpform::openAnimationChooser);
+    connect(m_editor, &ProgramEditor::sendRequested, this, &Ttpform::sendProgram);
+    connect(m_editor, &ProgramEditor::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
+}
+
+// The send of a program is not part of this build yet; the buttons reach it
+// through here.
+void Ttpform::sendProgram(Program program)
+{
+    Q_UNUSED(program);
+    statusBar()->showMessage(QStringLiteral("Sending a program is not available in this build yet."));
 }
 
 // Every window exists before the translations' side is made: it finds them
@@ -265,7 +340,12 @@ void Ttpform::openAnimationChooser()
 {
     m_animationChooser->prepare(m_programs, m_catalogue);
     m_animationChooser->move(geometry().center() - m_animationChooser->rect().center());
-    m_animationChooser->exec();
+    if (m_animationChooser->exec() != QDialog::Accepted || m_programs.CurrentProgram == Program::None)
+        return;
+    // The chooser replaced the program's animations and dropped the item
+    // being created; the animations it appended are selected already.
+    editorPanel()->setOkEnabled(false);
+    programArea()->showProgram(m_programs.CurrentProgram);
 }
 
 void Ttpform::closeEvent(QCloseEvent *event)
@@ -446,7 +526,7 @@ void Ttpform::createHistory()
     const auto names = [this] {
         const HistoryCaptions captions{m_ui->mniSetTime->text(), m_newBright->windowTitle(),
                                        m_timeForm->windowTitle()};
-        return historyNames(captions, historyText());
+        return historyNames(captions, messageText(builtInHistoryText));
     };
     const auto writeCopy = [this](const QString &path, const SendHistoryEntry &entry) {
         return writeHistoryProgramCopy(path, m_programs, entry, m_home);
@@ -457,17 +537,18 @@ void Ttpform::createHistory()
                                 m_newBright, this};
     m_historyRestore = std::make_unique<HistoryRestore>(
         parts, [this](const HistorySend &send) { startSendFromHistory(send); });
-    m_history = new TfrmHistory(m_home, *m_historyRestore, historyText(), this);
+    m_history = new TfrmHistory(m_home, *m_historyRestore, messageText(builtInHistoryText), this);
     m_historyRecorder->setRecordedObserver([this](qint64) { m_history->refresh(); });
 }
 
-// The history's texts come from the message table; a key the language files
-// lack keeps its built-in text, so a record is never named with an empty text.
-HistoryTextLookup Ttpform::historyText() const
+// Texts from the message table of the language in use; a key no language
+// has given yet keeps its built-in text, so that no question, button or
+// history record is ever left without words.
+MessageTextLookup Ttpform::messageText(MessageTextLookup builtIn) const
 {
-    return [this](const QString &key) {
+    return [this, builtIn = std::move(builtIn)](const QString &key) {
         const QString text = m_messages.text(key);
-        return text.isEmpty() ? builtInHistoryText(key) : text;
+        return text.isEmpty() ? builtIn(key) : text;
     };
 }
 

@@ -10,6 +10,7 @@
 #include "program/historymessages.h"
 #include "program/programmodel.h"
 #include "render/animationcatalogue.h"
+#include "ui/editingmessages.h"
 #include "ui/runflags.h"
 
 #include <QMainWindow>
@@ -25,8 +26,12 @@ class HistoryRecorder;
 class HistoryRestore;
 class LinkThread;
 class LinkWorker;
+class EditorPanel;
+class ProgramArea;
+class ProgramEditor;
 class IniValues;
 class ProgramFileActions;
+class ProgramStarts;
 class PreviewClock;
 class PreviewDriver;
 class QLabel;
@@ -38,6 +43,9 @@ struct PreviewState;
 class TfrmAnimation;
 class Tformerror;
 class TfrmAbout;
+class TfrmAskOpen;
+class TfrmCrossList;
+class TfrmMessage;
 class TfrmPort;
 class TfrmPortError;
 class TfrmBright;
@@ -48,6 +56,7 @@ class TfrmUpgrade;
 class TnewTime;
 class TtimeForm;
 struct TextCommand;
+struct TextRenderOutcome;
 
 // What the main window asks of the send-history window: the actions of text
 // commands from other programs and of the "HistoryShow" start argument.
@@ -147,6 +156,24 @@ public:
     // Repeat of a history record: its kind of send, to its crosses.
     void startSendFromHistory(const HistorySend &send);
 
+    // Program editing: the program area (both lists with their buttons), the
+    // editor panel (kind buttons and options), what carries out their
+    // actions, and the three start buttons.
+    ProgramArea *programArea() const;
+    EditorPanel *editorPanel() const;
+    ProgramEditor *programEditor() const { return m_editor; }
+    ProgramStarts *programStarts() const { return m_starts; }
+    TfrmCrossList *crossListWindow() const { return m_crossList; }
+    TfrmAskOpen *askOpenWindow() const { return m_askOpen; }
+    TfrmMessage *listWarningWindow() const { return m_listWarning; }
+    // Renders a text item's pictures for the chosen crosses.
+    TextRenderOutcome renderTextItem(const ProgramItem &item) const;
+    // The message texts of the editing (the language file's message table).
+    const EditingMessageLookup &editingMessages() const { return m_editingMessages; }
+
+    // A send button: sends the normal or the special program.
+    void sendProgram(Program program);
+
     // The serial link and the windows that show what it reports.
     LinkWorker &linkWorker();
     const CrossPort &crossPort() const { return m_crossPort; }
@@ -197,8 +224,9 @@ private:
     void createPreview();
     void createLanguageActions();
     void createHistory();
-    HistoryTextLookup historyText() const;
+    MessageTextLookup messageText(MessageTextLookup builtIn) const;
     void performHistoryAction(HistoryAction action);
+    void createProgramEditing();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -216,6 +244,12 @@ private:
     PreviewDriver *m_previewDriver = nullptr;
     AnimationCatalogue m_catalogue;
     TfrmAnimation *m_animationChooser = nullptr;
+    EditingMessageLookup m_editingMessages = builtInEditingMessage;
+    TfrmMessage *m_listWarning = nullptr;
+    TfrmAskOpen *m_askOpen = nullptr;
+    TfrmCrossList *m_crossList = nullptr;
+    ProgramEditor *m_editor = nullptr;
+    ProgramStarts *m_starts = nullptr;
     bool m_firstShown = false;
 
     RunFlags m_runFlags;

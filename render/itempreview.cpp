@@ -35,7 +35,8 @@ void ItemPreview::play(const ProgramStore &list, int index)
 {
     m_list = &list;
     m_index = index;
-    if (index < 0 || index >= list.itemCount()) {
+    // The item being created plays too: it is the working list's last entry.
+    if (index < 0 || index >= list.workingCount()) {
         stop();
         return;
     }

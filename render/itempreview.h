@@ -43,8 +43,9 @@ public:
     // Without one, the entry is previewed.
     void setItemClick(std::function<void(int index)> click) { m_itemClick = std::move(click); }
 
-    // Starts item `index` of `list` on a cleared cross. An index outside
-    // the list's items stops the preview.
+    // Starts item `index` of `list` on a cleared cross; the pending item (the
+    // last working entry) can be played too. An index outside the list's
+    // entries stops the preview.
     void play(const ProgramStore &list, int index);
     // Stops every timer and the animation, and clears the cross.
     void stop();

@@ -32,7 +32,7 @@ public:
 
     // Plays item `index` of `program` on a cleared cross, as a click on it in
     // its list does; the program becomes the list NextItem walks. An index
-    // outside the program's items stops the preview.
+    // outside the program's entries (its items and the pending one) stops it.
     void previewItem(const ProgramModel &programs, Program program, int index);
     // Stops every timer and the animation; the cross is cleared.
     void stop();

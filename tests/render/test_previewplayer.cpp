@@ -278,6 +278,20 @@ TEST_F(Player, NextItemWalksTheListCyclically)
     EXPECT_EQ(player().enabledTimer(), PreviewTimer::TemperatureDraw);
 }
 
+// The item being created plays before it is committed; past it the preview
+// stops.
+TEST_F(Player, ThePendingItemPlaysAndNothingBeyondIt)
+{
+    addItem(kindcode::Time, 1);
+    const int pending = list.appendPending(QStringLiteral("pending"));
+    list.itemAt(pending).nameint = kindcode::Temperature;
+    list.itemAt(pending).inmodeint = 1;
+    preview.play(list, pending);
+    EXPECT_EQ(player().enabledTimer(), PreviewTimer::TemperatureDraw);
+    preview.play(list, pending + 1);
+    EXPECT_EQ(player().enabledTimer(), std::nullopt);
+}
+
 // The text timer: the renderer's whole picture slides in from the right two
 // columns a tick, out to the left, and the item ends once the step passes
 // its width + 48.

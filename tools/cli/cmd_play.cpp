@@ -1,10 +1,12 @@
 #include "app/animationcatalogueloader.h"
+#include "program/itemcodes.h"
 #include "program/itemkinds.h"
 #include "render/itempreview.h"
 #include "tools/cli/catalogueargs.h"
 #include "tools/cli/clitime.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/faceargs.h"
+#include "tools/cli/textmodule.h"
 
 #include <QDateTime>
 
@@ -14,8 +16,6 @@
 
 namespace {
 
-constexpr int BandWidth = 48;
-
 void addPlayOptions(QCommandLineParser &parser)
 {
     parser.addOption(
@@ -23,7 +23,7 @@ void addPlayOptions(QCommandLineParser &parser)
     parser.addOption(
         {QStringLiteral("effect"), QStringLiteral("entry effect code 0..18"), QStringLiteral("CODE")});
     parser.addOption({QStringLiteral("ticks"), QStringLiteral("timer ticks to run"), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("font"), QStringLiteral("font code: 32, 48 or 64 (default 32)"),
+    parser.addOption({QStringLiteral("font"), QStringLiteral("a face's font code: 32, 48 or 64 (default 32)"),
                       QStringLiteral("code")});
     parser.addOption({QStringLiteral("at"), QStringLiteral("the clock, YYYY-MM-DDTHH:MM[:SS] (default: now)"),
                       QStringLiteral("time")});
@@ -105,23 +105,6 @@ std::optional<std::uint8_t> kindCodeNamed(const QString &name)
     return std::nullopt;
 }
 
-// A text item's picture until the text renderer is wired here: the text in
-// the faces' 8 x 16 font, as wide as the renderer makes it (whole units of
-// 48 columns, one more than the text needs).
-void playTextItem(const ProgramItem &item, PreviewPlayer &player)
-{
-    TMyArray source = rasteriseFace(item.datastring, FaceFont::Font8x16);
-    const int textWidth = static_cast<int>(source.front().size());
-    const int width = textWidth / BandWidth * BandWidth + BandWidth;
-    for (std::vector<std::uint8_t> &row : source)
-        row.resize(static_cast<std::size_t>(width), 0);
-    if (item.inmodeint == 3 || item.inmodeint == 4)
-        player.playScrollingText(std::move(source), width, item.inmodeint == 3 ? 0 : 1,
-                                 scrollIntervalMs(item.inspeed));
-    else
-        player.playStillText(std::move(source), item.inmodeint, item.stoptime, item.inspeed);
-}
-
 // One committed item in a program of its own.
 ProgramStore singleItemList(const ProgramItem &values)
 {
@@ -161,6 +144,11 @@ int playItem(CliContext &context, const QCommandLineParser &parser)
         usage.number("speed", 3, {1, 2, 3, 5, 7}, QStringLiteral("1, 2, 3, 5 or 7")));
     const int every = usage.number("every", ticks, {}, QStringLiteral("a number of ticks from 1"), 1);
     item.datastring = parser.value(QStringLiteral("text"));
+    if (item.nameint == kindcode::Text) {
+        // A new text item's size: the smallest entry of the size list.
+        item.fontsize = 9;
+        item.showlab_1 = textPreviewCodeOfFontSize(item.fontsize).value_or(0);
+    }
     item.Check_BB =
         item.nameint == kindcode::Date && item.inmodeint == 1 ? 1 : 0; // a still date is the short one
     std::optional<QDateTime> at = QDateTime::currentDateTime();
@@ -172,7 +160,15 @@ int playItem(CliContext &context, const QCommandLineParser &parser)
     PreviewState state;
     ManualPreviewClock clock(*at);
     ItemPreview preview(state, clock);
-    preview.setTextRenderer(&playTextItem);
+    if (item.nameint == kindcode::Text) {
+        QString error;
+        CliTextPlayer renderer = moduleTextPlayer(context, parser.values(QStringLiteral("serial")), error);
+        if (!renderer) {
+            context.err << "veltrano-cli play: the text module is missing: " << error << '\n';
+            return CliFailed;
+        }
+        preview.setTextRenderer(std::move(renderer));
+    }
     preview.player().autoplay = parser.isSet(QStringLiteral("autoplay"));
     const ProgramStore list = singleItemList(item);
     preview.play(list, 0);

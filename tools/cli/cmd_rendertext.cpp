@@ -5,6 +5,7 @@
 #include "render/textpicturefile.h"
 #include "render/textrender.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/textplay.h"
 
 #include <QImage>
 
@@ -97,15 +98,6 @@ std::optional<ProgramItem> itemOf(const QCommandLineParser &parser, const Render
     item.fontunderline = parser.isSet(options.underline) ? 1 : 0;
     item.dirstr = out;
     return item;
-}
-
-ChosenCrosses chosenCrossesOf(const QStringList &serials)
-{
-    for (const QString &serial : serials) {
-        if (CrossClassOf(serial) != CrossClass::Large)
-            return ChosenCrosses::SomeNotLarge;
-    }
-    return ChosenCrosses::AllLarge;
 }
 
 void printGrid(CliContext &context, const QString &file)

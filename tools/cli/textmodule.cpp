@@ -16,6 +16,20 @@ QLibrary &guiModule()
     return module;
 }
 
+// play renders the text of a text item: --item text, or --item=text.
+bool playsTextItem(int argc, char **argv, int first)
+{
+    for (int k = first; k < argc; ++k) {
+        const QLatin1String word(argv[k]);
+        if (word == QLatin1String("--item=text"))
+            return true;
+        if (word == QLatin1String("--item") && k + 1 < argc &&
+            QLatin1String(argv[k + 1]) == QLatin1String("text"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString guiModuleOfCommand(int argc, char **argv)
@@ -28,7 +42,8 @@ QString guiModuleOfCommand(int argc, char **argv)
         }
         if (word.startsWith(QLatin1String("--")))
             continue;
-        if (word == QLatin1String("render-text") || word == QLatin1String("program"))
+        if (word == QLatin1String("render-text") || word == QLatin1String("program") ||
+            (word == QLatin1String("play") && playsTextItem(argc, argv, k + 1)))
             return QStringLiteral("veltrano-cli-text");
         if (word == QLatin1String("translations"))
             return QStringLiteral("veltrano-cli-windows");
@@ -92,4 +107,17 @@ int runProgram(CliContext &context, const QStringList &arguments)
 int runTranslations(CliContext &context, const QStringList &arguments)
 {
     return runModuleCommand(VELTRANO_CLI_WINDOWS_TRANSLATIONS, "translations", context, arguments);
+}
+
+CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, QString &error)
+{
+    using PlayText = void (*)(CliContext &, const QStringList &, const ProgramItem &, PreviewPlayer &);
+    const auto play = reinterpret_cast<PlayText>(guiModule().resolve(VELTRANO_CLI_TEXT_PLAY));
+    if (!play) {
+        error = guiModule().errorString();
+        return {};
+    }
+    return [play, &context, serials](const ProgramItem &item, PreviewPlayer &player) {
+        play(context, serials, item, player);
+    };
 }

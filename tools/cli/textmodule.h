@@ -3,10 +3,17 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "program/programitem.h"
+
+#include <functional>
 #include <memory>
 
-// render-text draws with fonts, which need Qt Gui and a QGuiApplication, and
-// program reads and writes BMP pictures and renders texts; translations
+struct CliContext;
+class PreviewPlayer;
+
+// render-text draws with fonts, which need Qt Gui and a QGuiApplication,
+// program reads and writes BMP pictures and renders texts, and play renders
+// the text of a text item (play --item text); translations
 // creates every window of the editor, which needs Qt Widgets. The other
 // commands must not pay for loading Qt Gui at every start, so these live in
 // modules beside the executable (veltrano-cli-text, veltrano-cli-windows),
@@ -28,5 +35,15 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &modu
 #define VELTRANO_CLI_TEXT_APPLICATION "veltranoCliTextApplication"
 #define VELTRANO_CLI_TEXT_RENDER "veltranoCliTextRender"
 #define VELTRANO_CLI_TEXT_PROGRAM "veltranoCliTextProgram"
+#define VELTRANO_CLI_TEXT_PLAY "veltranoCliTextPlay"
+
+// The module's text renderer for play: renders the item's text for the
+// crosses of `serials` (every cross of the large family when there are none)
+// into pictures that are gone afterwards, and hands the player the preview
+// starts, as the editor does. Empty, with the reason in `error`, when the
+// module is not loaded.
+using CliTextPlayer = std::function<void(const ProgramItem &item, PreviewPlayer &player)>;
+CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, QString &error);
+
 #define VELTRANO_CLI_WINDOWS_APPLICATION "veltranoCliWindowsApplication"
 #define VELTRANO_CLI_WINDOWS_TRANSLATIONS "veltranoCliWindowsTranslations"

@@ -3,6 +3,7 @@
 #include "tools/cli/commands.h"
 #include "tools/cli/moduleapplication.h"
 #include "tools/cli/textmodule.h"
+#include "tools/cli/textplay.h"
 
 #include <QGuiApplication>
 
@@ -20,4 +21,10 @@ extern "C" Q_DECL_EXPORT int veltranoCliTextRender(CliContext &context, const QS
 extern "C" Q_DECL_EXPORT int veltranoCliTextProgram(CliContext &context, const QStringList &arguments)
 {
     return runProgramCommand(context, arguments);
+}
+
+extern "C" Q_DECL_EXPORT void veltranoCliTextPlay(CliContext &context, const QStringList &serials,
+                                                  const ProgramItem &item, PreviewPlayer &player)
+{
+    playRenderedText(context, serials, item, player);
 }

@@ -55,6 +55,28 @@ TEST(CliPlay, TextSlidesOnTheTextTimerAndAtAcceptsSeconds)
     EXPECT_EQ(after.lines()[0], "tick 49 phase 0 step 0 next 1");
 }
 
+// A still text stands as the text renderer draws its LD0 picture, and the
+// pictures made for it do not stay in the home folder.
+TEST(CliPlay, AStillTextIsTheRenderersPicture)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const CliRun picture =
+        runCli({"render-text", "--text", "Pharmacie", "--out", "shown.bmp", "--grid", "LD0"}, home.path());
+    ASSERT_EQ(picture.status, 0) << picture.err.toStdString();
+    const QStringList grid = picture.lines().mid(picture.lines().size() - 16);
+    ASSERT_EQ(grid.first().size(), 96);
+    const QStringList before = QDir(home.path()).entryList(QDir::Files);
+
+    const CliRun run = runCli(
+        {"play", "--item", "text", "--text", "Pharmacie", "--effect", "1", "--ticks", "1"}, home.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList band = run.lines().mid(1 + 16, 16);
+    for (int row = 0; row < 16; ++row)
+        EXPECT_EQ(band[row], grid[row].left(48)) << row;
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), before);
+}
+
 class CliCatalogue : public ::testing::Test
 {
 protected:

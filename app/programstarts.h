@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/settings/homefolder.h"
+#include "program/programitem.h"
+
+#include <QObject>
+
+class EditorPanel;
+class ProgramArea;
+class ProgramEditor;
+class ProgramFileActions;
+class ProgramModel;
+class TfrmAskOpen;
+class TfrmCrossList;
+struct CrossChoice;
+struct SendSession;
+
+// The three start buttons of the main window: START (`btn11`) begins a new
+// normal program, the second start (`btn12`) a new special (on-duty)
+// program, and Guide (`btn13`) opens a saved program of either kind. Each
+// does nothing without a known cross; otherwise it first finds out which
+// crosses the program is for, which sets the cross class, the animation
+// catalogue and whether two-line texts are offered.
+//
+// A start offers to save the program it replaces; when that save fails or
+// its dialog is cancelled, the start stops and the program stays. Guide
+// replaces the program only once a file has been read.
+class ProgramStarts : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Parts {
+        ProgramModel &programs;
+        CrossChoice &crossChoice;
+        SendSession &sendSession;
+        ProgramFileActions &files;
+        ProgramArea &area;
+        EditorPanel &panel;
+        ProgramEditor &editor;
+        TfrmCrossList &crossList;
+        TfrmAskOpen &askOpen;
+    };
+
+    ProgramStarts(const HomeFolder &home, Parts parts, QObject *parent = nullptr);
+
+    void startProgram(Program program);
+    void guide();
+
+signals:
+    // The crosses of the program were found: their class is the model's.
+    void crossesDetected();
+
+private:
+    bool detectCrosses();
+    bool offerToSave(Program program);
+    void replaceProgram(Program program);
+
+    HomeFolder m_home;
+    Parts m_parts;
+};
