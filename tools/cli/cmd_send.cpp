@@ -1,3 +1,4 @@
+#include "tools/cli/clihistory.h"
 #include "tools/cli/clilink.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/settingoptions.h"
@@ -41,6 +42,32 @@ void perform(const SettingRequest &request, const QByteArray &scheduleText, Sett
     }
 }
 
+// The sends the history keeps: the clock, the brightness and the hours sent
+// alone. The other settings are no send of the history's kinds.
+std::optional<PendingSendKind> historyKindOf(SettingKind kind)
+{
+    switch (kind) {
+    case SettingKind::Clock:
+        return PendingSendKind::Clock;
+    case SettingKind::Brightness:
+        return PendingSendKind::Brightness;
+    case SettingKind::Hours:
+        return PendingSendKind::OpeningHours;
+    case SettingKind::Sync:
+    case SettingKind::SwitchOff:
+    case SettingKind::SwitchOn:
+    case SettingKind::Config:
+    case SettingKind::ConfigRead:
+    case SettingKind::Block:
+    case SettingKind::Outline:
+    case SettingKind::Temperature:
+    case SettingKind::Driver:
+    case SettingKind::Rotation:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool needsScheduleText(SettingKind kind)
 {
     return kind == SettingKind::Hours || kind == SettingKind::SwitchOff || kind == SettingKind::SwitchOn;
@@ -50,6 +77,8 @@ bool needsScheduleText(SettingKind kind)
 
 int runSend(CliContext &context, const QStringList &arguments)
 {
+    if (arguments.value(0) == QLatin1String("program"))
+        return runSendProgram(context, arguments.mid(1));
     if (printedSettingHelp(SettingUse::Send, arguments, context))
         return CliOk;
     const std::optional<SettingRequest> request = parseSettingRequest(SettingUse::Send, arguments, context);
@@ -65,6 +94,12 @@ int runSend(CliContext &context, const QStringList &arguments)
         scheduleText = *text;
     }
 
+    if (const std::optional<PendingSendKind> kind = historyKindOf(request->kind)) {
+        const Program program = request->program == ProgramKind::Special ? Program::Special : Program::Normal;
+        if (!recordCliSend(context, QStringLiteral("send ") + arguments.value(0),
+                           cliHistoryEntry(context.home, *kind, program, {request->serial}, false)))
+            return CliFailed;
+    }
     CliLink link(context, request->port);
     perform(*request, scheduleText, link.commands());
     return link.status();

@@ -28,6 +28,10 @@ QString guiModuleOfCommand(int argc, char **argv)
         }
         if (word.startsWith(QLatin1String("--")))
             continue;
+        if (word == QLatin1String("frames") || word == QLatin1String("send")) {
+            const bool program = k + 1 < argc && QLatin1String(argv[k + 1]) == QLatin1String("program");
+            return program ? QStringLiteral("veltrano-cli-text") : QString();
+        }
         if (word == QLatin1String("render-text") || word == QLatin1String("program"))
             return QStringLiteral("veltrano-cli-text");
         if (word == QLatin1String("translations"))
@@ -92,4 +96,14 @@ int runProgram(CliContext &context, const QStringList &arguments)
 int runTranslations(CliContext &context, const QStringList &arguments)
 {
     return runModuleCommand(VELTRANO_CLI_WINDOWS_TRANSLATIONS, "translations", context, arguments);
+}
+
+int runFrameProgram(CliContext &context, const QStringList &arguments)
+{
+    return runModuleCommand(VELTRANO_CLI_TEXT_FRAME_PROGRAM, "frames program", context, arguments);
+}
+
+int runSendProgram(CliContext &context, const QStringList &arguments)
+{
+    return runModuleCommand(VELTRANO_CLI_TEXT_SEND_PROGRAM, "send program", context, arguments);
 }

@@ -21,3 +21,13 @@ extern "C" Q_DECL_EXPORT int veltranoCliTextProgram(CliContext &context, const Q
 {
     return runProgramCommand(context, arguments);
 }
+
+extern "C" Q_DECL_EXPORT int veltranoCliTextFrameProgram(CliContext &context, const QStringList &arguments)
+{
+    return runFrameProgramCommand(context, arguments);
+}
+
+extern "C" Q_DECL_EXPORT int veltranoCliTextSendProgram(CliContext &context, const QStringList &arguments)
+{
+    return runSendProgramCommand(context, arguments);
+}
