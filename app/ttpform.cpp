@@ -7,6 +7,7 @@
 #include "app/i18n/windowtexts.h"
 #include "app/languageactions.h"
 #include "app/programfileactions.h"
+#include "app/sendaction.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
@@ -23,6 +24,7 @@
 #include "ui/tfrmabout.h"
 #include "ui/tfrmanimation.h"
 #include "ui/tfrmbright.h"
+#include "ui/tfrmcrosslist.h"
 #include "ui/tfrmnewbright.h"
 #include "ui/tfrmnonstopmsg.h"
 #include "ui/tfrmport.h"
@@ -93,6 +95,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     createUpgradeWindow();
     createPortWindows();
     createLanguageActions();
+    createSendAction();
     initActionsConnections();
     showPortState();
     resetEditingStartValues();
@@ -119,9 +122,10 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniUpgrade, &QAction::triggered, this, &Ttpform::openUpgrade);
     connect(m_ui->mniPortCom, &QAction::triggered, this, [this] { showWindow(m_portWindow); });
     connect(m_ui->mniContant, &QAction::triggered, this, [this] { showWindow(m_about); });
+    connect(m_ui->mniSetTime, &QAction::triggered, this, &Ttpform::sendClock);
 
     // Entries whose windows are not part of this build yet.
-    for (QAction *pending : {m_ui->mniSetTime, m_ui->mniHistory})
+    for (QAction *pending : {m_ui->mniHistory})
         pending->setEnabled(false);
 }
 
@@ -262,6 +266,9 @@ void Ttpform::openAnimationChooser()
 
 void Ttpform::closeEvent(QCloseEvent *event)
 {
+    // A send in progress stops after the frame on the wire, so that the link
+    // thread can end.
+    m_sendAction->cancel();
     deleteBitmaps(m_home.root());
     event->accept();
     emit closed();
@@ -379,6 +386,35 @@ void Ttpform::showWindow(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The send and its windows (the send action also sends the brightness or the
+// working hours when their window, opened from its menu entry, is validated).
+void Ttpform::createSendAction()
+{
+    m_crossList = new TfrmCrossList(m_home, m_crossChoice, m_sendSession, this);
+    m_sendAction = new SendAction(
+        m_home, m_programs, m_sendSession, m_crossChoice, linkWorker(), m_catalogue,
+        SendAction::Windows{m_crossList, m_newBright, m_timeForm, m_newTime, m_communication, m_programFiles},
+        this);
+    connect(m_sendAction, &SendAction::crossesChosen, this, &Ttpform::reloadAnimationCatalogue);
+    connect(m_sendAction, &SendAction::sendStarting, m_previewDriver, &PreviewDriver::stop);
+    connect(m_sendAction, &SendAction::sendEnded, this, [this](Program program) {
+        if (m_programs.itemCount(program) > 0)
+            previewItem(program, 0);
+    });
+}
+
+// SET TIME sends the clock alone.
+void Ttpform::sendClock()
+{
+    m_sendSession.pendingSendKind = PendingSendKind::Clock;
+    m_sendAction->sendSetting(PendingSendKind::Clock);
+}
+
+void Ttpform::setSendHistoryRecorder(SendHistoryRecorder *recorder)
+{
+    m_sendAction->setHistoryRecorder(recorder);
 }
 
 LinkWorker &Ttpform::linkWorker()

@@ -28,6 +28,9 @@ class PreviewClock;
 class PreviewDriver;
 class QLabel;
 class QTimer;
+class SendAction;
+class SendHistoryRecorder;
+class TfrmCrossList;
 class QUrl;
 struct PreviewState;
 class TfrmAnimation;
@@ -116,6 +119,16 @@ public:
     // Saving and opening the program being edited as a program file.
     ProgramFileActions *programFiles() const { return m_programFiles; }
 
+    // The send to the crosses. Its entry points: sendProgram(Program) for the
+    // programs' send buttons (button6 normal, cxButton5 special),
+    // sendSetting(kind) for SET TIME and the brightness and working-hours
+    // windows, sendFromHistory(...) for a send repeated from the history.
+    SendAction &sendAction() { return *m_sendAction; }
+    // The known-crosses window, shown by the send and at a program's start.
+    TfrmCrossList *crossListWindow() const { return m_crossList; }
+    // Where sends are recorded before their first frame (the send history).
+    void setSendHistoryRecorder(SendHistoryRecorder *recorder);
+
     // The preview on the drawn cross. previewItem plays item `index` of
     // `program` as a click on it in its list does.
     PreviewDriver &previewDriver() { return *m_previewDriver; }
@@ -184,6 +197,8 @@ private:
     void endForTheUpgrader();
     void createPreview();
     void createLanguageActions();
+    void createSendAction();
+    void sendClock();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -210,6 +225,8 @@ private:
     TfrmNewBright *m_newBright = nullptr;
     TfrmBright *m_brightForm = nullptr;
     ProgramFileActions *m_programFiles = nullptr;
+    TfrmCrossList *m_crossList = nullptr;
+    SendAction *m_sendAction = nullptr;
 
     CrossPort m_crossPort;
     QLabel *m_portState = nullptr;

@@ -19,8 +19,8 @@ QList<MessageKey> buildMessageKeys()
         keys.append({message, messagekey::randomEnableLine(line)});
 
     const QString newMessage = languagesection::newMessage();
-    for (const char *key :
-         {"ProgramName", "ProgramCName", "AskSavetext", "HISTORYTIME", "HISTORYNAME", "AskTimeClose"})
+    for (const char *key : {"ProgramName", "ProgramCName", "AskSavetext", "HISTORYTIME", "HISTORYNAME",
+                            "AskTimeClose", "SendCancelled"})
         keys.append({newMessage, QString::fromLatin1(key)});
     return keys;
 }
