@@ -177,6 +177,7 @@ TEST_F(SendActionTest, AFullSendShowsTheWindowsAndQuestionsInTurnThenSendsTheWho
     EXPECT_EQ(cross["displayStarts"], 1);
     EXPECT_EQ(communication.statusText(), "message SendingOk");
     EXPECT_TRUE(communication.summaryText().startsWith("LD010-0006: every step acknowledged"));
+    windowtesting::saveScreenshot(communication, "send-full");
 }
 
 TEST_F(SendActionTest, AWindowClosedOrASendAnsweredNoEndsTheSendWithNothingWritten)
@@ -262,6 +263,7 @@ TEST_F(SendActionTest, AStepThatFailsMakesTheWholeSendFailedWithTheHelp)
     EXPECT_TRUE(communication.isVisible()); // shown again over the port error window, with the summary
     EXPECT_TRUE(communication.summaryText().startsWith("LD010-0006: 3 steps failed"));
     EXPECT_TRUE(communication.summaryText().contains("  hours        port error"));
+    windowtesting::saveScreenshot(communication, "send-failed");
 }
 
 TEST_F(SendActionTest, CancelStopsTheSendBeforeTheNextFrame)
