@@ -63,16 +63,11 @@ PreparedItem textOf(int pages)
 SendContent tenItemSend()
 {
     PreparedProgram program;
-    program.items = {itemOf(1, 4),
-                     itemOf(2, 82),
-                     textOf(3),
-                     itemOf(kindcode::Time, 0xF3),
-                     itemOf(3, 9),
-                     itemOf(kindcode::Date, 0xF2),
-                     textOf(10),
-                     itemOf(kindcode::Temperature, 0xF4),
-                     itemOf(4, 12),
-                     itemOf(5, 15)};
+    program.items = {itemOf(1, 4),  itemOf(2, 82),
+                     textOf(3),     itemOf(kindcode::Time, 0xF3),
+                     itemOf(3, 9),  itemOf(kindcode::Date, 0xF2),
+                     textOf(10),    itemOf(kindcode::Temperature, 0xF4),
+                     itemOf(4, 12), itemOf(5, 15)};
     SendContent content;
     content.crosses = {kSerial};
     content.brightness = QByteArray("\xDC"
@@ -102,7 +97,8 @@ int main(int argc, char **argv)
 
     PacedSimulator sim({QStringLiteral("--serial"), kSerial});
     if (sim.device().isEmpty()) {
-        QTextStream(stderr) << "veltrano-bench-send: the virtual cross did not start: " << sim.error() << '\n';
+        QTextStream(stderr) << "veltrano-bench-send: the virtual cross did not start: " << sim.error()
+                            << '\n';
         return 1;
     }
     QtSerialPort qtPort;
@@ -125,9 +121,11 @@ int main(int argc, char **argv)
             QTextStream(stderr) << "veltrano-bench-send: the send failed:\n" << summaryText(summary) << '\n';
             return 1;
         }
-        runs.push_back({measured, double(lineBound(port, clock).count()) / 1000.0, port.written() + port.read()});
+        runs.push_back(
+            {measured, double(lineBound(port, clock).count()) / 1000.0, port.written() + port.read()});
     }
-    std::sort(runs.begin(), runs.end(), [](const Measure &a, const Measure &b) { return a.ratio() < b.ratio(); });
+    std::sort(runs.begin(), runs.end(),
+              [](const Measure &a, const Measure &b) { return a.ratio() < b.ratio(); });
     const Measure &median = runs[runs.size() / 2];
     out << QStringLiteral("full send, 10 items (2 texts: 3 and 10 pages), one cross: %1 bytes on the line\n")
                .arg(median.bytes);

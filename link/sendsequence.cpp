@@ -40,10 +40,12 @@ QString detailOf(const LinkResult &result)
 }
 
 // A step sent with one frame per try: the tries are the failed ones and the
-// last, none when the port did not open.
+// last, none when the port did not open or the values fit no frame.
 StepReport reportOf(const PlannedStep &step, const LinkResult &result, int failedTries = 0)
 {
-    const int tries = result.outcome == LinkOutcome::PortUnavailable ? 0 : failedTries + 1;
+    const bool nothingWritten =
+        result.outcome == LinkOutcome::PortUnavailable || result.outcome == LinkOutcome::NotSendable;
+    const int tries = nothingWritten ? 0 : failedTries + 1;
     return {step, stepOutcomeOf(result), tries, {}, detailOf(result)};
 }
 

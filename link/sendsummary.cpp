@@ -88,6 +88,7 @@ StepOutcome stepOutcomeOf(const LinkResult &result)
     case LinkOutcome::Refused:
     case LinkOutcome::NoVersion:
     case LinkOutcome::UnreadableVersion:
+    case LinkOutcome::NotSendable: // values that fit no frame: nothing was written
         return StepOutcome::Failed;
     }
     return StepOutcome::Failed;

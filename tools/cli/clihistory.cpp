@@ -35,14 +35,14 @@ SendHistoryEntry cliHistoryEntry(const HomeFolder &home, PendingSendKind kind, P
     return entry;
 }
 
-bool recordCliSend(CliContext &context, const QString &command, const SendHistoryEntry &entry)
+bool recordCliSend(CliContext &context, const SendHistoryEntry &entry)
 {
     const std::unique_ptr<SendHistoryRecorder> recorder = cliHistoryRecorder(context.home);
     if (!recorder)
         return true;
     if (const std::optional<QString> error = recorder->record(entry)) {
-        context.err << "veltrano-cli " << command << ": the send could not be recorded in the history, "
-                    << "so nothing was sent: " << *error << '\n';
+        context.fail(QStringLiteral("the send could not be recorded in the history, so nothing was sent: ") +
+                     *error);
         return false;
     }
     return true;

@@ -23,4 +23,4 @@ SendHistoryEntry cliHistoryEntry(const HomeFolder &home, PendingSendKind kind, P
 
 // Records the send; false, with the reason on the error output, when it could
 // not be recorded: the send must not go out then.
-bool recordCliSend(CliContext &context, const QString &command, const SendHistoryEntry &entry);
+bool recordCliSend(CliContext &context, const SendHistoryEntry &entry);

@@ -69,7 +69,6 @@ int runFrames(CliContext &context, const QStringList &arguments)
 {
     if (arguments.value(0) == QLatin1String("program"))
         return runFrameProgram(context, arguments.mid(1));
-    context.err << "veltrano-cli frames: the kind to print is program: frames program FILE --serial SN ... "
-                   "(frames program --help)\n";
-    return CliUsage;
+    return context.usage(QStringLiteral(
+        "the kind to print is program: frames program FILE --serial SN ... (frames program --help)"));
 }

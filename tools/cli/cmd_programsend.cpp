@@ -2,11 +2,13 @@
 // file to chosen crosses, printed as its bytes or performed on a port.
 
 #include "link/clock.h"
+#include "link/crossmodel.h"
 #include "link/framecodec.h"
 #include "link/portdiscovery.h"
 #include "link/qtserialport.h"
 #include "link/sendsequence.h"
 #include "tools/cli/clihistory.h"
+#include "tools/cli/clitime.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/programsendcontent.h"
 #include "tools/cli/settingoptions.h"
@@ -53,7 +55,7 @@ void addOptions(QCommandLineParser &parser, Use use)
     parser.addOption({QStringLiteral("at"),
                       QStringLiteral("the local time of the clock sent and the day of the special periods "
                                      "(default: now)"),
-                      QStringLiteral("YYYY-MM-DDTHH:MM:SS")});
+                      QStringLiteral("YYYY-MM-DDTHH:MM[:SS]")});
 }
 
 QString description(Use use)
@@ -79,17 +81,15 @@ QString description(Use use)
 std::optional<ProgramSendRequest> parse(Use use, const QStringList &arguments, CliContext &context,
                                         int &status)
 {
-    const QString command = commandName(use);
     QCommandLineParser parser;
     parser.setApplicationDescription(description(use));
     addOptions(parser, use);
-    if (const auto done = parseCommandArguments(parser, command, arguments, context)) {
+    if (const auto done = parseCommandArguments(parser, context.command, arguments, context)) {
         status = *done;
         return std::nullopt;
     }
-    status = CliUsage;
     const auto fail = [&](const QString &message) {
-        context.err << "veltrano-cli " << command << ": " << message << '\n';
+        status = context.usage(message);
         return std::nullopt;
     };
     ProgramSendRequest request;
@@ -101,7 +101,7 @@ std::optional<ProgramSendRequest> parse(Use use, const QStringList &arguments, C
     if (request.serials.isEmpty())
         return fail(QStringLiteral("name at least one cross with --serial SN"));
     for (const QString &serial : request.serials) {
-        if (!isTenCharacterAddress(serial))
+        if (!isSerialNumber(serial))
             return fail(QStringLiteral("--serial must be a 10-character serial number such as LD010-0006"));
     }
     request.program = parser.isSet(QStringLiteral("special")) ? Program::Special : Program::Normal;
@@ -124,10 +124,10 @@ std::optional<ProgramSendRequest> parse(Use use, const QStringList &arguments, C
             return fail(QStringLiteral("--animations must be animation numbers separated by commas"));
     }
     if (parser.isSet(QStringLiteral("at"))) {
-        request.at =
-            QDateTime::fromString(parser.value(QStringLiteral("at")), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-        if (!request.at.isValid())
-            return fail(QStringLiteral("--at must be a local time YYYY-MM-DDTHH:MM:SS"));
+        const std::optional<QDateTime> at = parseCliTime(parser.value(QStringLiteral("at")));
+        if (!at)
+            return fail(cliTimeError());
+        request.at = *at;
     }
     return request;
 }
@@ -197,7 +197,7 @@ int performSend(CliContext &context, const ProgramSendRequest &request, const Se
     const SendHistoryEntry entry =
         cliHistoryEntry(context.home, PendingSendKind::Program, request.program, content.crosses,
                         content.syncIdentifier != unsynchronisedIdentifier());
-    if (!recordCliSend(context, commandName(Use::Send), entry))
+    if (!recordCliSend(context, entry))
         return CliFailed;
     QtSerialPort port;
     SystemClock clock;
@@ -214,17 +214,16 @@ int performSend(CliContext &context, const ProgramSendRequest &request, const Se
 
 int run(Use use, CliContext &context, const QStringList &arguments)
 {
+    context.command = commandName(use);
     int status = CliUsage;
     const std::optional<ProgramSendRequest> request = parse(use, arguments, context, status);
     if (!request)
         return status;
     const ProgramSendPreparation prepared = programSendContent(context.home, *request);
     for (const QString &warning : prepared.warnings)
-        context.err << "veltrano-cli " << commandName(use) << ": " << warning << '\n';
-    if (!prepared.content) {
-        context.err << "veltrano-cli " << commandName(use) << ": " << prepared.error << '\n';
-        return CliFailed;
-    }
+        context.err << context.errorPrefix() << warning << '\n';
+    if (!prepared.content)
+        return context.fail(prepared.error);
     const SendContent &content = *prepared.content;
     if (use == Use::Send)
         return performSend(context, *request, content);

@@ -96,8 +96,7 @@ int runSend(CliContext &context, const QStringList &arguments)
 
     if (const std::optional<PendingSendKind> kind = historyKindOf(request->kind)) {
         const Program program = request->program == ProgramKind::Special ? Program::Special : Program::Normal;
-        if (!recordCliSend(context, QStringLiteral("send ") + arguments.value(0),
-                           cliHistoryEntry(context.home, *kind, program, {request->serial}, false)))
+        if (!recordCliSend(context, cliHistoryEntry(context.home, *kind, program, {request->serial}, false)))
             return CliFailed;
     }
     CliLink link(context, request->port);
