@@ -257,7 +257,12 @@ TEST_F(SendActionTest, AStepThatFailsMakesTheWholeSendFailedWithTheHelp)
 {
     link.port().refuseOpen = true;
     ModalScript script;
-    run(script, [this] { action.sendSetting(PendingSendKind::OpeningHours); });
+    // The working-hours window opened from its menu entry and validated.
+    run(script, [this] {
+        session.pendingSendKind = PendingSendKind::OpeningHours;
+        timeForm.show();
+        click(&timeForm, "btnValider");
+    });
     EXPECT_EQ(communication.statusText(), "message AnswerError");
     EXPECT_TRUE(communication.isHelpPanelShown());
     EXPECT_TRUE(communication.isVisible()); // shown again over the port error window, with the summary
