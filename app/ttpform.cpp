@@ -10,6 +10,7 @@
 #include "app/programeditor.h"
 #include "app/programfileactions.h"
 #include "app/programstarts.h"
+#include "app/sendaction.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "app/textcommand.h"
@@ -108,6 +109,7 @@ Ttpform::Ttpform(const HomeFolder &home, QString startArgument, CrossPort crossP
     createPortWindows();
     createProgramEditing();
     createLanguageActions();
+    createSendAction();
     initActionsConnections();
     showPortState();
     resetEditingStartValues();
@@ -136,10 +138,7 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniContant, &QAction::triggered, this, [this] { showWindow(m_about); });
     connect(m_ui->mniHistory, &QAction::triggered, this, [this] { showWindow(m_history); });
     connect(this, &Ttpform::historyAction, this, &Ttpform::performHistoryAction);
-
-    // Entries whose windows are not part of this build yet.
-    for (QAction *pending : {m_ui->mniSetTime})
-        pending->setEnabled(false);
+    connect(m_ui->mniSetTime, &QAction::triggered, this, &Ttpform::sendClock);
 }
 
 // One look at the file for everything creation needs: a large settings file
@@ -307,12 +306,10 @@ void Ttpform::createProgramEditing()
             [this](const QString &text) { statusBar()->showMessage(text); });
 }
 
-// The send of a program is not part of this build yet; the buttons reach it
-// through here.
+// The send buttons of both programs.
 void Ttpform::sendProgram(Program program)
 {
-    Q_UNUSED(program);
-    statusBar()->showMessage(QStringLiteral("Sending a program is not available in this build yet."));
+    m_sendAction->sendProgram(program);
 }
 
 // Every window exists before the translations' side is made: it finds them
@@ -350,6 +347,9 @@ void Ttpform::openAnimationChooser()
 
 void Ttpform::closeEvent(QCloseEvent *event)
 {
+    // A send in progress stops after the frame on the wire, so that the link
+    // thread can end.
+    m_sendAction->cancel();
     deleteBitmaps(m_home.root());
     event->accept();
     emit closed();
@@ -469,6 +469,36 @@ void Ttpform::showWindow(QWidget *window)
     window->activateWindow();
 }
 
+// The send and its windows (the send action also sends the brightness or the
+// working hours when their window, opened from its menu entry, is validated).
+void Ttpform::createSendAction()
+{
+    m_sendAction = new SendAction(
+        m_home, m_programs, m_sendSession, m_crossChoice, linkWorker(), m_catalogue,
+        SendAction::Windows{m_crossList, m_newBright, m_timeForm, m_newTime, m_communication, m_programFiles},
+        this);
+    connect(m_sendAction, &SendAction::crossesChosen, this, &Ttpform::reloadAnimationCatalogue);
+    connect(m_sendAction, &SendAction::sendStarting, m_previewDriver, &PreviewDriver::stop);
+    connect(m_sendAction, &SendAction::sendEnded, this, [this](Program program) {
+        if (m_programs.itemCount(program) > 0)
+            previewItem(program, 0);
+    });
+    // Every send is in the history before its first frame.
+    m_sendAction->setHistoryRecorder(m_historyRecorder.get());
+}
+
+// SET TIME sends the clock alone.
+void Ttpform::sendClock()
+{
+    m_sendSession.pendingSendKind = PendingSendKind::Clock;
+    m_sendAction->sendSetting(PendingSendKind::Clock);
+}
+
+void Ttpform::setSendHistoryRecorder(SendHistoryRecorder *recorder)
+{
+    m_sendAction->setHistoryRecorder(recorder);
+}
+
 LinkWorker &Ttpform::linkWorker()
 {
     return m_link->worker();
@@ -579,21 +609,9 @@ void Ttpform::performHistoryAction(HistoryAction action)
     }
 }
 
-// The send of a repeated record. The brightness and hours sends start as
-// their menu entries do, their windows validated by the user; the send action
-// of the program transfer is to take the record's crosses from here.
+// The send of a repeated record: its kind, to the record's crosses (the
+// brightness and hours windows are shown first, with the record's values).
 void Ttpform::startSendFromHistory(const HistorySend &send)
 {
-    switch (send.kind) {
-    case PendingSendKind::Brightness:
-        openBrightness();
-        return;
-    case PendingSendKind::OpeningHours:
-        openWorkingHours();
-        return;
-    case PendingSendKind::Clock:
-    case PendingSendKind::Program:
-        statusBar()->showMessage(QStringLiteral("Sending is not part of this build yet."));
-        return;
-    }
+    m_sendAction->sendFromHistory(send.program, send.crosses, send.kind);
 }

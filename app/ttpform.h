@@ -36,6 +36,9 @@ class PreviewClock;
 class PreviewDriver;
 class QLabel;
 class QTimer;
+class SendAction;
+class SendHistoryRecorder;
+class TfrmCrossList;
 class QUrl;
 class SendHistoryRecorder;
 struct HistorySend;
@@ -130,6 +133,15 @@ public:
     TfrmNonStopMsg *nonStopMessage() const { return m_nonStopMessage; }
     // Saving and opening the program being edited as a program file.
     ProgramFileActions *programFiles() const { return m_programFiles; }
+
+    // The send to the crosses. Its entry points: sendProgram(Program) for the
+    // programs' send buttons (button6 normal, cxButton5 special),
+    // sendSetting(kind) for SET TIME and the brightness and working-hours
+    // windows, sendFromHistory(...) for a send repeated from the history.
+    SendAction &sendAction() { return *m_sendAction; }
+    // The known-crosses window, shown by the send and at a program's start.
+    // Where sends are recorded before their first frame (the send history).
+    void setSendHistoryRecorder(SendHistoryRecorder *recorder);
 
     // The preview on the drawn cross. previewItem plays item `index` of
     // `program` as a click on it in its list does.
@@ -227,6 +239,8 @@ private:
     MessageTextLookup messageText(MessageTextLookup builtIn) const;
     void performHistoryAction(HistoryAction action);
     void createProgramEditing();
+    void createSendAction();
+    void sendClock();
 
     std::unique_ptr<Ui::Ttpform> m_ui;
     HomeFolder m_home;
@@ -259,6 +273,7 @@ private:
     TfrmNewBright *m_newBright = nullptr;
     TfrmBright *m_brightForm = nullptr;
     ProgramFileActions *m_programFiles = nullptr;
+    SendAction *m_sendAction = nullptr;
 
     CrossPort m_crossPort;
     QLabel *m_portState = nullptr;

@@ -94,6 +94,18 @@ void LinkWorker::callOnEnd(quint64 number, QObject *context, Completion completi
 
 void LinkWorker::submit(Job job, QObject *context, Completion completion)
 {
+    submitPortJob(
+        [job = std::move(job)](SerialPort &port, LinkClock &clock, PortSelection &ports,
+                               LinkReporter &reporter) {
+            SerialLink link(port, clock, ports, reporter);
+            SettingCommands commands(link, ports, clock, reporter);
+            job(commands);
+        },
+        context, std::move(completion));
+}
+
+void LinkWorker::submitPortJob(PortJob job, QObject *context, Completion completion)
+{
     const quint64 number = ++m_lastJob;
     ++m_pendingJobs;
     callOnEnd(number, context, std::move(completion));
@@ -133,13 +145,11 @@ void LinkWorker::setStoredPort(int portNumber, const QString &device)
         Qt::QueuedConnection);
 }
 
-void LinkWorker::perform(quint64 number, const Job &job)
+void LinkWorker::perform(quint64 number, const PortJob &job)
 {
     SignalReporter reporter(*this);
-    SerialLink link(*m_port, *m_clock, m_ports, reporter);
-    SettingCommands commands(link, m_ports, *m_clock, reporter);
     try {
-        job(commands);
+        job(*m_port, *m_clock, m_ports, reporter);
     } catch (...) {
         reporter.jobThrew(); // the editor keeps running; the window can be closed
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class LinkClock;
+class LinkReporter;
 class SerialPort;
 class SettingCommands;
 
@@ -64,9 +65,18 @@ public:
     // then hears false.
     using Sequence = std::function<void(SerialPort &port, LinkClock &clock, PortSelection &ports)>;
 
+    // A job that drives the port itself (the send of a program, which keeps
+    // the port open across its frames): it is given the worker's port, clock
+    // and port choice, and the reporter whose calls become the signals below.
+    // Otherwise it is a job like the others: counted as pending, ended by
+    // operationFinished(), an exception reported as an answer error.
+    using PortJob =
+        std::function<void(SerialPort &port, LinkClock &clock, PortSelection &ports, LinkReporter &reporter)>;
+
     // Callable from any thread: queue a job or a sequence (with what to do
     // once it has ended), or change the port choice.
     void submit(Job job, QObject *context = nullptr, Completion completion = {});
+    void submitPortJob(PortJob job, QObject *context = nullptr, Completion completion = {});
     void submitSequence(Sequence sequence, QObject *context = nullptr, Completion completion = {});
     void setManualPort(bool manual);
     void setStoredPort(int portNumber, const QString &device);
@@ -95,7 +105,7 @@ private:
     class SignalReporter;
 
     void callOnEnd(quint64 number, QObject *context, Completion completion);
-    void perform(quint64 number, const Job &job);
+    void perform(quint64 number, const PortJob &job);
 
     std::atomic<int> m_pendingJobs{0};
     std::atomic<quint64> m_lastJob{0};

@@ -29,14 +29,13 @@ LinkOutcome outcomeOf(BlockAnswerKind kind)
     return LinkOutcome::NotAnAnswer;
 }
 
-// After these the port is closed (or unusable): trying again is pointless.
+} // namespace
+
 bool endsTheTransfer(LinkOutcome outcome)
 {
     return outcome == LinkOutcome::WriteFailed || outcome == LinkOutcome::PortLost ||
            outcome == LinkOutcome::StrayBytes;
 }
-
-} // namespace
 
 SerialLink::SerialLink(SerialPort &port, LinkClock &clock, PortSelection &ports, LinkReporter &reporter)
     : m_port(port)
@@ -61,6 +60,11 @@ LinkResult SerialLink::OpenPort()
         return {LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + reason};
     }
     return {};
+}
+
+void SerialLink::PurgeInput()
+{
+    m_port.purgeInput();
 }
 
 void SerialLink::ClosePort()

@@ -25,6 +25,10 @@ constexpr int StrayByteLimit = 11; // more waiting bytes than this fail an ackno
 constexpr int ScheduleTries = 5;
 } // namespace linktiming
 
+// After these outcomes the port is closed or unusable: trying the frame again
+// is pointless (a write failed, the device went away, stray bytes).
+bool endsTheTransfer(LinkOutcome outcome);
+
 // The result of a block exchange, with the version value of a version query.
 struct BlockExchange {
     LinkResult result;
@@ -70,6 +74,7 @@ public:
 
     // The pieces the transfers build on, for frames that share one open port.
     LinkResult OpenPort();
+    void PurgeInput();                                  // discards what the port has received
     LinkResult WriteCommandBytes(QByteArrayView bytes); // with the 0xF0 gaps
     LinkResult WritePlainBytes(QByteArrayView bytes);   // block and configuration frames
     // Waits up to 5000 ms for the acknowledgement of any frame written on the

@@ -3,6 +3,7 @@
 #include "link/framecodec.h"
 #include "link/hardwareoptions.h"
 #include "link/linkresult.h"
+#include "program/programkind.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -18,11 +19,6 @@ class SerialLink;
 // The settings a cross keeps besides its program: synchronisation group,
 // clock, brightness, opening hours, daily switch-off and switch-on, system
 // configuration, and the service sequence.
-
-enum class ProgramKind {
-    Normal,
-    Special,
-};
 
 enum class BrightnessLevel {
     Automatic, // '0'

@@ -1,5 +1,6 @@
 #include "program/textpicturefiles.h"
 
+#include <QDir>
 #include <QtGlobal>
 
 const QStringList &renderedModelCodes()
@@ -16,4 +17,9 @@ QString modelPictureFile(const QString &dirstr, const QString &modelCode)
 {
     return dirstr.chopped(qMin<qsizetype>(4, dirstr.size())) + QLatin1Char('_') + modelCode +
            QStringLiteral(".bmp");
+}
+
+QString resolvePictureName(const HomeFolder &home, const QString &name)
+{
+    return QDir::isAbsolutePath(name) ? QDir::cleanPath(name) : home.file(name);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/homefolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +17,14 @@ const QStringList &renderedModelCodes();
 // The picture of `modelCode` for an item whose own picture is `dirstr`: the
 // name without its last four characters (".bmp"), "_", the code and ".bmp".
 QString modelPictureFile(const QString &dirstr, const QString &modelCode);
+
+// A picture name as an item stores it: a full path stays as it is, any other
+// name is taken from the home folder, never the current directory.
+QString resolvePictureName(const HomeFolder &home, const QString &name);
+
+// A pixel of a text picture is lit when its red component is 160 or more.
+constexpr int LitRedThreshold = 160;
+constexpr bool isLitRed(int red)
+{
+    return red / LitRedThreshold == 1;
+}

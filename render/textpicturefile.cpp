@@ -40,11 +40,6 @@ QString temporaryNameFor(const QString &path)
 
 } // namespace
 
-QString resolvePictureName(const HomeFolder &home, const QString &name)
-{
-    return QDir::isAbsolutePath(name) ? QDir::cleanPath(name) : home.file(name);
-}
-
 QImage fourBitPicture(const QImage &picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);

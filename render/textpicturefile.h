@@ -1,16 +1,13 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "program/textpicturefiles.h"
 #include "render/previewstate.h"
 
 #include <QImage>
 #include <QString>
 
 // The files of text pictures: how they are named, written and read back.
-
-// A picture name as an item stores it: a full path stays as it is, any
-// other name is taken from the home folder, never the current directory.
-QString resolvePictureName(const HomeFolder &home, const QString &name);
 
 // A monochrome picture of the 16-colour palette that the crosses' pictures
 // use: lit pixels (red component 160 or more) red, the others black. Saved

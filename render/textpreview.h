@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/textpicturefiles.h"
 #include "render/previewstate.h"
 
 #include <optional>
@@ -7,13 +8,6 @@
 // What the preview plays after a text item was rendered: the hand-over from
 // the text renderer to the player. The renderer only describes the start;
 // the player runs it.
-
-// A pixel of a text picture is lit when its red component is 160 or more.
-constexpr int LitRedThreshold = 160;
-constexpr bool isLitRed(int red)
-{
-    return red / LitRedThreshold == 1;
-}
 
 enum class TextPreviewMotion {
     Static,     // entry effect 1: the LD0 picture stands, centred, for the stay time

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/settings/inifile.h"
+#include "program/programkind.h"
 
 #include <QByteArray>
 
 #include <optional>
-
-// Which of the two programs a setting belongs to.
-enum class ProgramKind { Normal, Special };
 
 // The brightness choice of one program kind, as stored in section `bright`:
 // automatic 1 = automatic, 2 = manual; level 1 low, 2 normal, 3 strong (used

@@ -7,6 +7,7 @@
 #include "ui/languagepanels.h"
 #include "ui/runflags.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 
 #include <utility>
@@ -25,6 +26,9 @@ Tformerror::Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLooku
     for (QLabel *label : {m_ui->lblHelpFrancais, m_ui->lblHelpNederlands, m_ui->lblHelpItaliano})
         label->setVisible(false);
     m_ui->pnlHelp->setVisible(false);
+    m_ui->memSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_ui->memSummary->setVisible(false);
+    m_ui->btnCancel->setVisible(false);
 }
 
 Tformerror::~Tformerror() = default;
@@ -32,11 +36,30 @@ Tformerror::~Tformerror() = default;
 void Tformerror::initConnections()
 {
     connect(m_ui->btnOK, &QPushButton::clicked, this, &Tformerror::reject);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, [this] {
+        m_ui->btnCancel->setEnabled(false);
+        emit cancelRequested();
+    });
 }
 
 QString Tformerror::statusText() const
 {
     return m_ui->lblStatus->text();
+}
+
+QString Tformerror::summaryText() const
+{
+    return m_ui->memSummary->toPlainText();
+}
+
+bool Tformerror::isSummaryShown() const
+{
+    return !m_ui->memSummary->isHidden();
+}
+
+bool Tformerror::isCancelShown() const
+{
+    return !m_ui->btnCancel->isHidden();
 }
 
 bool Tformerror::isHelpPanelShown() const
@@ -71,6 +94,8 @@ void Tformerror::beginOperation(const QString &status)
     m_ui->pbSend->setValue(0);
     m_ui->btnOK->setEnabled(false);
     m_ui->pnlHelp->setVisible(false);
+    showSummary(QString());
+    setCancellable(false);
     show();
     raise();
 }
@@ -103,6 +128,19 @@ void Tformerror::setProgress(int percent)
 void Tformerror::showHelpPanel()
 {
     m_ui->pnlHelp->setVisible(true);
+}
+
+void Tformerror::setCancellable(bool cancellable)
+{
+    m_ui->btnCancel->setVisible(cancellable);
+    m_ui->btnCancel->setEnabled(cancellable);
+}
+
+void Tformerror::showSummary(const QString &text)
+{
+    m_ui->memSummary->setPlainText(text);
+    m_ui->memSummary->setVisible(!text.isEmpty());
+    adjustSize();
 }
 
 void Tformerror::finishOperation()

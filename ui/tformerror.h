@@ -36,6 +36,9 @@ public:
     ~Tformerror() override;
 
     QString statusText() const;
+    QString summaryText() const;
+    bool isSummaryShown() const;
+    bool isCancelShown() const;
     // The text of a message key of the language file ("Sending").
     QString messageText(const QString &key) const { return m_messages(key); }
     bool isHelpPanelShown() const;
@@ -46,9 +49,18 @@ public slots:
     void showMessage(const QString &messageKey, StatusColour colour);
     void setProgress(int percent);
     void showHelpPanel();
+    // A send that can be stopped shows Cancel until it ends; pressing it
+    // asks once (cancelRequested) and disables the button.
+    void setCancellable(bool cancellable);
+    // The outcome of each cross of a send, below the progress bar; an empty
+    // text hides it.
+    void showSummary(const QString &text);
     // The exchange has ended: the window may be closed.
     void finishOperation();
     void reject() override;
+
+signals:
+    void cancelRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -20,7 +20,7 @@ QList<MessageKey> buildMessageKeys()
 
     const QString newMessage = languagesection::newMessage();
     for (const char *key : {"ProgramName", "ProgramCName", "AskSavetext", "HISTORYTIME", "HISTORYNAME",
-                            "AskTimeClose", "DeleteHistory"})
+                            "AskTimeClose", "DeleteHistory", "SendCancelled"})
         keys.append({newMessage, QString::fromLatin1(key)});
     return keys;
 }

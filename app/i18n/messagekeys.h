@@ -77,6 +77,11 @@ inline QString askTimeClose()
 {
     return QStringLiteral("AskTimeClose");
 }
+// The status line of a send the user stopped.
+inline QString sendCancelled()
+{
+    return QStringLiteral("SendCancelled");
+}
 // The animation chooser's explanation of random mode: a first line and up to
 // four more.
 inline QString randomEnableTip()

@@ -69,11 +69,16 @@ protected:
         }
     }
 
-    // Repeat on the newest record of the history window.
-    void repeatNewest()
+    // Repeat on the newest record of the history window. The send it starts
+    // shows its windows modally; each is closed unanswered, so nothing is
+    // sent. Returns the windows shown, in order.
+    QStringList repeatNewest()
     {
+        windowtesting::ModalScript closeEveryWindow;
         window.historyWindow()->show();
         windowtesting::clickChild(window.historyWindow(), "btnRepeat");
+        closeEveryWindow.stop();
+        return closeEveryWindow.shown;
     }
 
     QString setting(const char *section, const char *key)
@@ -119,28 +124,23 @@ TEST_F(MainWindowHistoryTest, TheEditorsSendsAreListedUnderTheCaptionsTheUserSee
     EXPECT_EQ(copy.rows.size(), 2) << copy.error.toStdString();
 }
 
-TEST_F(MainWindowHistoryTest, RepeatingABrightnessOrHoursRecordRestoresItsValuesAndOpensItsWindow)
+TEST_F(MainWindowHistoryTest, RepeatingABrightnessOrHoursRecordRestoresItsValuesAndSendsThroughItsWindow)
 {
     setSettings("[time]\nstarth1.1=08\n[bright]\nbrightauto=2\nbright=3\n");
     const QString sentHours = window.timeForm()->hoursText();
     record(sendOfEditor(PendingSendKind::Brightness, Program::Normal, at(1)));
     setSettings("[bright]\nbrightauto=1\nbright=1\n");
-    repeatNewest();
+    EXPECT_EQ(repeatNewest().value(0), "frmNewBright");
     EXPECT_FALSE(window.historyWindow()->isVisible());
     EXPECT_EQ(setting("bright", "brightauto") + setting("bright", "bright"), "23");
-    EXPECT_TRUE(window.newBright()->isVisible());
-    EXPECT_EQ(window.sendSession().pendingSendKind, PendingSendKind::Brightness);
-    window.newBright()->close();
 
     setSettings("[time]\nstarth1.1=08\n");
     record(sendOfEditor(PendingSendKind::OpeningHours, Program::Normal, at(2)));
     setSettings("");
     ASSERT_NE(window.timeForm()->hoursText(), sentHours);
-    repeatNewest();
+    EXPECT_EQ(repeatNewest().value(0), "timeForm");
     EXPECT_EQ(window.timeForm()->hoursText(), sentHours);
     EXPECT_EQ(setting("time", "starth1.1"), "08");
-    EXPECT_TRUE(window.timeForm()->isVisible());
-    EXPECT_EQ(window.sendSession().pendingSendKind, PendingSendKind::OpeningHours);
 }
 
 TEST_F(MainWindowHistoryTest, RepeatingAFullSendBringsBackItsProgramScheduleAndBrightness)
@@ -168,7 +168,7 @@ TEST_F(MainWindowHistoryTest, RepeatingAFullSendBringsBackItsProgramScheduleAndB
         makeProgram(Program::Normal, 1);
         makeProgram(Program::Special, 1);
         window.programs().CurrentProgram = Program::None;
-        repeatNewest();
+        EXPECT_EQ(repeatNewest().value(0), "frmCrossList") << "the send asks for the crosses";
 
         EXPECT_EQ(window.programs().CurrentProgram, test.program);
         EXPECT_EQ(window.programs().itemCount(test.program), 3);

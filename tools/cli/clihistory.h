@@ -1,7 +1,10 @@
 #pragma once
 
+#include "link/senddatabase.h"
 #include "program/historyrecorder.h"
 #include "tools/cli/clicontext.h"
+
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -20,3 +23,13 @@ std::unique_ptr<HistoryRecorder> cliHistoryRecorder(const CliContext &context,
 // switch-off and switch-on times, configuration, the port window's options,
 // the special periods).
 std::optional<SendHistoryEntry> historyEntryOf(const SettingRequest &request, const HomeFolder &home);
+
+// What the history keeps of a program send from the settings of `home`: the
+// stored brightness of the program's kind and the stored hours texts.
+SendHistoryEntry cliHistoryEntry(const HomeFolder &home, PendingSendKind kind, Program program,
+                                 const QStringList &crosses, bool synchronised);
+
+// Records the send; false, with the reason on the error output, when it could
+// not be recorded: the send must not go out then.
+bool recordCliSend(CliContext &context, const SendHistoryEntry &entry,
+                   HistoryRecorder::ProgramCopyWriter writeCopy = {});

@@ -64,3 +64,11 @@ int runFrame(CliContext &context, const QStringList &arguments)
     context.out << hexText(*frame) << '\n';
     return CliOk;
 }
+
+int runFrames(CliContext &context, const QStringList &arguments)
+{
+    if (arguments.value(0) == QLatin1String("program"))
+        return runFrameProgram(context, arguments.mid(1));
+    return context.usage(QStringLiteral(
+        "the kind to print is program: frames program FILE --serial SN ... (frames program --help)"));
+}

@@ -51,6 +51,8 @@ bool needsScheduleText(SettingKind kind)
 
 int runSend(CliContext &context, const QStringList &arguments)
 {
+    if (arguments.value(0) == QLatin1String("program"))
+        return runSendProgram(context, arguments.mid(1));
     if (printedSettingHelp(SettingUse::Send, arguments, context))
         return CliOk;
     const std::optional<SettingRequest> request = parseSettingRequest(SettingUse::Send, arguments, context);

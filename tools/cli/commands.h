@@ -23,6 +23,8 @@ int runTextCommand(CliContext &context, const QStringList &arguments);
 int runRaise(CliContext &context, const QStringList &arguments);
 int runModel(CliContext &context, const QStringList &arguments);
 int runFrame(CliContext &context, const QStringList &arguments);
+// frames program: the bytes of a program file's full send.
+int runFrames(CliContext &context, const QStringList &arguments);
 int runSend(CliContext &context, const QStringList &arguments);
 int runVersion(CliContext &context, const QStringList &arguments);
 int runPorts(CliContext &context, const QStringList &arguments);
@@ -40,6 +42,12 @@ int runHome(CliContext &context, const QStringList &arguments);
 // program hands over to the same module, which runs runProgramCommand.
 int runProgram(CliContext &context, const QStringList &arguments);
 int runProgramCommand(CliContext &context, const QStringList &arguments);
+// frames program and send program hand over to the same module, which runs
+// runFrameProgramCommand and runSendProgramCommand.
+int runFrameProgram(CliContext &context, const QStringList &arguments);
+int runSendProgram(CliContext &context, const QStringList &arguments);
+int runFrameProgramCommand(CliContext &context, const QStringList &arguments);
+int runSendProgramCommand(CliContext &context, const QStringList &arguments);
 int runPlay(CliContext &context, const QStringList &arguments);
 int runAnimations(CliContext &context, const QStringList &arguments);
 // translations hands over to the veltrano-cli-windows module, which runs

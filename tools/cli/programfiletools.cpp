@@ -70,21 +70,31 @@ void addItem(ProgramModel &model, const TextRenderContext &render, TLedProgram k
 
 } // namespace
 
-CopyOutcome copyProgramFile(const HomeFolder &home, Program program, const QString &in, const QString &out)
+OpenOutcome openProgramFile(const HomeFolder &home, ProgramModel &model, Program program, const QString &in)
 {
-    ProgramModel model(home.root(), &writeTextPlaceholder);
     model.CurrentProgram = program;
     const ProgramFileRead read = readProgramFile(in, model, program, home);
     if (!read.program)
-        return {in + QStringLiteral(": ") + read.error, {}};
+        return {in + QStringLiteral(": ") + read.error, {}, {}, false};
     const StagedProgram &staged = *read.program;
-    CopyOutcome outcome;
+    OpenOutcome outcome;
     outcome.warnings = applyProgramFile(staged, model, home);
     if (!staged.items.isEmpty())
         model.setCrossClass(staged.items.first().item.GBHDarray);
-    const QString schedule = restoreSchedule(home, program, staged.TimeSect, outcome.warnings);
+    outcome.schedule = restoreSchedule(home, program, staged.TimeSect, outcome.warnings);
+    outcome.isyesorno = staged.isyesorno;
+    return outcome;
+}
+
+CopyOutcome copyProgramFile(const HomeFolder &home, Program program, const QString &in, const QString &out)
+{
+    ProgramModel model(home.root(), &writeTextPlaceholder);
+    const OpenOutcome opened = openProgramFile(home, model, program, in);
+    if (!opened.error.isEmpty())
+        return {opened.error, opened.warnings};
+    CopyOutcome outcome{QString(), opened.warnings};
     const QString error =
-        saveProgramFile(out, model, program, ProgramFileContext{home, schedule, staged.isyesorno});
+        saveProgramFile(out, model, program, ProgramFileContext{home, opened.schedule, opened.isyesorno});
     if (!error.isEmpty())
         outcome.error = out + QStringLiteral(": ") + error;
     return outcome;

@@ -2,6 +2,7 @@
 
 #include "app/settings/homefolder.h"
 #include "program/programitem.h"
+#include "program/programmodel.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,18 @@ struct CopyOutcome {
     QString error;        // empty when OUT was written
     QStringList warnings; // what the read could not write (pictures, settings)
 };
+
+struct OpenOutcome {
+    QString error;        // empty when the program was opened
+    QStringList warnings; // what the read could not write (pictures, settings)
+    QString schedule;     // the schedule text the hours windows then hold
+    bool isyesorno = false;
+};
+
+// Opens `in` into `program` of `model` as the editor opens a program file:
+// the program takes the model's place, the brightness and the schedule it
+// carries go to the settings of `home`, the pictures of its texts into `home`.
+OpenOutcome openProgramFile(const HomeFolder &home, ProgramModel &model, Program program, const QString &in);
 
 // Opens `in` into `program` of a model in `home` as the editor does (the
 // brightness and the schedule go to the settings, the text pictures into the

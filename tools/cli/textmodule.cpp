@@ -42,6 +42,10 @@ QString guiModuleOfCommand(int argc, char **argv)
         }
         if (word.startsWith(QLatin1String("--")))
             continue;
+        if (word == QLatin1String("frames") || word == QLatin1String("send")) {
+            const bool program = k + 1 < argc && QLatin1String(argv[k + 1]) == QLatin1String("program");
+            return program ? QStringLiteral("veltrano-cli-text") : QString();
+        }
         if (word == QLatin1String("render-text") || word == QLatin1String("program") ||
             (word == QLatin1String("play") && playsTextItem(argc, argv, k + 1)))
             return QStringLiteral("veltrano-cli-text");
@@ -120,4 +124,14 @@ CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, 
     return [play, &context, serials](const ProgramItem &item, PreviewPlayer &player) {
         play(context, serials, item, player);
     };
+}
+
+int runFrameProgram(CliContext &context, const QStringList &arguments)
+{
+    return runModuleCommand(VELTRANO_CLI_TEXT_FRAME_PROGRAM, "frames program", context, arguments);
+}
+
+int runSendProgram(CliContext &context, const QStringList &arguments)
+{
+    return runModuleCommand(VELTRANO_CLI_TEXT_SEND_PROGRAM, "send program", context, arguments);
 }

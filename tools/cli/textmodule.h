@@ -20,7 +20,8 @@ class PreviewPlayer;
 // loaded only when one of their commands is asked for.
 
 // The module of the command the command line names (the first word that is
-// not a leading option or the --home value): "veltrano-cli-text",
+// not a leading option or the --home value; for frames and send, the kind
+// after it: program reads program files and their pictures): "veltrano-cli-text",
 // "veltrano-cli-windows", or empty for a command of the executable itself.
 QString guiModuleOfCommand(int argc, char **argv);
 
@@ -47,3 +48,5 @@ CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, 
 
 #define VELTRANO_CLI_WINDOWS_APPLICATION "veltranoCliWindowsApplication"
 #define VELTRANO_CLI_WINDOWS_TRANSLATIONS "veltranoCliWindowsTranslations"
+#define VELTRANO_CLI_TEXT_FRAME_PROGRAM "veltranoCliTextFrameProgram"
+#define VELTRANO_CLI_TEXT_SEND_PROGRAM "veltranoCliTextSendProgram"

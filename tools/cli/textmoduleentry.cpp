@@ -28,3 +28,13 @@ extern "C" Q_DECL_EXPORT void veltranoCliTextPlay(CliContext &context, const QSt
 {
     playRenderedText(context, serials, item, player);
 }
+
+extern "C" Q_DECL_EXPORT int veltranoCliTextFrameProgram(CliContext &context, const QStringList &arguments)
+{
+    return runFrameProgramCommand(context, arguments);
+}
+
+extern "C" Q_DECL_EXPORT int veltranoCliTextSendProgram(CliContext &context, const QStringList &arguments)
+{
+    return runSendProgramCommand(context, arguments);
+}

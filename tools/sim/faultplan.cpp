@@ -39,6 +39,11 @@ Delivery FaultPlan::deliver(const std::optional<QByteArray> &answer)
         delivery.faults << QStringLiteral("drop-ack");
         return delivery;
     }
+    if (m_settings.dropAckFrames && m_answered >= m_settings.dropAckFrames->first &&
+        m_answered <= m_settings.dropAckFrames->second) {
+        delivery.faults << QStringLiteral("drop-ack-frames");
+        return delivery;
+    }
     delivery.bytes = *answer;
     if (m_answered <= qint64(m_settings.dropAcks) + m_settings.wrongAcks) {
         delivery.bytes = corrupted(*answer);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The misbehaviour of a radio link, to be played on purpose. Counts are of
 // the frames that call for an answer (every frame but the configuration
@@ -18,6 +19,8 @@ struct FaultSettings {
     // After N answered frames the adapter is pulled out when the next one has
     // reached the cross: that frame is kept, its answer is lost with the adapter.
     std::optional<int> unplugAfter;
+    // The answers to frames first..last (counted from 1 over the session) are lost.
+    std::optional<std::pair<int, int>> dropAckFrames;
 };
 
 // Line noise: one byte value repeated. It is sent as it is generated, never

@@ -22,6 +22,7 @@ QList<QCommandLineOption> optionList()
                  "one line time (1.04 ms) after another."},
         {"exit-after-idle", "End after SECONDS without a byte on the line.", "SECONDS"},
         {"drop-ack", "Fault: no answer to the first N frames.", "N"},
+        {"drop-ack-frames", "Fault: no answer to the frames K to L, counted from 1 over the session.", "K-L"},
         {"wrong-ack", "Fault: a wrong answer to the N frames after the dropped ones.", "N"},
         {"ack-delay-ms", "Fault: every answer leaves MS milliseconds late.", "MS"},
         {"stray-bytes", "Fault: N bytes of noise before the first answer.", "N"},
@@ -120,6 +121,18 @@ void readCrosses(const QCommandLineParser &parser, Reader &reader, CrossSetup &c
     }
 }
 
+// "K-L": frames K to L, 1 <= K <= L <= kMaxCount.
+std::optional<std::pair<int, int>> frameRange(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,9})-(\\d{1,9})$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    const int first = match.captured(1).toInt();
+    const int last = match.captured(2).toInt();
+    if (!match.hasMatch() || first < 1 || last < first || last > kMaxCount)
+        return std::nullopt;
+    return std::pair{first, last};
+}
+
 void readFaults(const QCommandLineParser &parser, Reader &reader, SimOptions &options)
 {
     FaultSettings &faults = options.faults;
@@ -129,6 +142,12 @@ void readFaults(const QCommandLineParser &parser, Reader &reader, SimOptions &op
     reader.number("stray-bytes", 0, kMaxCount, faults.strayBytes);
     reader.number("garbage-after-ack", 0, kMaxCount, faults.garbageAfterAck);
     reader.number("replug-after-ms", 0, kMaxMilliseconds, options.replugAfterMs);
+    if (parser.isSet(QStringLiteral("drop-ack-frames"))) {
+        faults.dropAckFrames = frameRange(parser.value(QStringLiteral("drop-ack-frames")));
+        reader.check(
+            faults.dropAckFrames.has_value(),
+            QStringLiteral("--drop-ack-frames must be two frame numbers K-L with 1 <= K <= L <= 1000000"));
+    }
     int unplugAfter = 0;
     if (parser.isSet(QStringLiteral("unplug-after")) &&
         reader.number("unplug-after", 0, kMaxCount, unplugAfter))

@@ -11,7 +11,7 @@
 // The simulator's command line:
 //   veltrano-sim (--serial SN ... | --any) [--firmware YYMMDD.S | --no-version]
 //                [--state FILE] [--log FILE] [--pace] [--exit-after-idle SECONDS]
-//                [faults: --drop-ack N --wrong-ack N --ack-delay-ms MS --stray-bytes N
+//                [faults: --drop-ack N --drop-ack-frames K-L --wrong-ack N --ack-delay-ms MS --stray-bytes N
 //                 --refuse-block K ... --garbage-after-ack N --unplug-after N
 //                 --replug-after-ms MS]
 //   veltrano-sim --version | --help

@@ -76,6 +76,20 @@ TEST(FaultPlan, UnplugsOnceAtTheFrameAfterTheCount)
     EXPECT_EQ(plan.deliver(kAck).bytes, kAck); // the adapter plugged in again works
 }
 
+TEST(FaultPlan, AnswersToARangeOfFramesAreLost)
+{
+    FaultSettings settings;
+    settings.dropAckFrames = std::pair{2, 3};
+    FaultPlan plan(settings);
+    EXPECT_EQ(plan.deliver(kAck).bytes, kAck);
+    EXPECT_TRUE(plan.deliver(std::nullopt).faults.isEmpty()); // not counted: no answer called for
+    const Delivery second = plan.deliver(kAck);
+    EXPECT_TRUE(second.bytes.isEmpty());
+    EXPECT_EQ(second.faults, QStringList{"drop-ack-frames"});
+    EXPECT_TRUE(plan.deliver(kAck).bytes.isEmpty());
+    EXPECT_EQ(plan.deliver(kAck).bytes, kAck);
+}
+
 TEST(SimOptions, ReadsCrossesVersionFaultsAndFiles)
 {
     const ParsedSimOptions parsed = parseSimOptions({"veltrano-sim",
@@ -87,6 +101,8 @@ TEST(SimOptions, ReadsCrossesVersionFaultsAndFiles)
                                                      "190414.5",
                                                      "--drop-ack",
                                                      "2",
+                                                     "--drop-ack-frames",
+                                                     "8-12",
                                                      "--refuse-block",
                                                      "3",
                                                      "--refuse-block",
@@ -105,6 +121,7 @@ TEST(SimOptions, ReadsCrossesVersionFaultsAndFiles)
     EXPECT_EQ(options.crosses.version->text(), "190414.5");
     EXPECT_EQ(options.crosses.refusedBlocks, (QList<int>{3, 4}));
     EXPECT_EQ(options.faults.dropAcks, 2);
+    EXPECT_EQ(options.faults.dropAckFrames, (std::pair{8, 12}));
     EXPECT_EQ(options.faults.unplugAfter, 0);
     EXPECT_TRUE(options.pace);
     EXPECT_EQ(options.stateFile, "/tmp/s.json");
@@ -135,6 +152,14 @@ TEST(SimOptions, RefusesWhatItCannotPlay)
         {{"--any", "--ack-delay-ms", "3600001"}, "--ack-delay-ms must be a whole number from 0 to 3600000"},
         {{"--any", "--refuse-block", "0"}, "--refuse-block must be a whole number from 1 to 1000000"},
         {{"--any", "--exit-after-idle", "0"}, "--exit-after-idle must be a whole number from 1 to 86400"},
+        {{"--any", "--drop-ack-frames", "12-8"},
+         "--drop-ack-frames must be two frame numbers K-L with 1 <= K <= L <= 1000000"},
+        {{"--any", "--drop-ack-frames", "0-3"},
+         "--drop-ack-frames must be two frame numbers K-L with 1 <= K <= L <= 1000000"},
+        {{"--any", "--drop-ack-frames", "5"},
+         "--drop-ack-frames must be two frame numbers K-L with 1 <= K <= L <= 1000000"},
+        {{"--any", "--drop-ack-frames", "1-1000001"},
+         "--drop-ack-frames must be two frame numbers K-L with 1 <= K <= L <= 1000000"},
     };
     for (const auto &c : cases) {
         const ParsedSimOptions parsed = parseSimOptions(QStringList{"veltrano-sim"} + c.arguments);
