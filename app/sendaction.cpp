@@ -282,8 +282,7 @@ bool SendAction::recordInHistory(const Request &request, const SendContent &cont
     entry.hoursText = m_windows.timeForm->hoursText();
     entry.specialHoursText = m_windows.newTime->specialHoursText();
     if (const std::optional<QString> error = m_recorder->record(entry)) {
-        tell(QStringLiteral("The send could not be recorded in the history, so nothing was sent: %1")
-                 .arg(*error));
+        tell(*error);
         return false;
     }
     return true;

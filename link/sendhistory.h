@@ -34,6 +34,7 @@ public:
     virtual ~SendHistoryRecorder() = default;
 
     // nullopt when the send is recorded (with its copy of the program for a
-    // full send); else the reason it could not be.
+    // full send); else the message for the user, shown as it stands: why the
+    // send could not be recorded, and that nothing was sent.
     virtual std::optional<QString> record(const SendHistoryEntry &entry) = 0;
 };

@@ -244,12 +244,13 @@ TEST_F(SendActionTest, TheSendIsRecordedBeforeItsFirstFrameAndNotSentWhenItCanno
     const qsizetype written = link.port().written().size();
     EXPECT_GT(written, 0);
 
-    history.refusal = QStringLiteral("history.db is read-only");
+    history.refusal = QStringLiteral("history.db is read-only: nothing was sent.");
     ModalScript refused;
     refused.thenMessage(QMessageBox::Ok);
     run(refused, [this] { action.sendSetting(PendingSendKind::Clock); });
     EXPECT_EQ(refused.shown.size(), 1);
-    EXPECT_TRUE(refused.shown.value(0).contains("nothing was sent: history.db is read-only"));
+    EXPECT_TRUE(refused.shown.value(0).contains(": history.db is read-only: nothing was sent. ("))
+        << "the recorder's message, shown once as it stands";
     EXPECT_EQ(link.port().written().size(), written);
 }
 

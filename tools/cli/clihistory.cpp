@@ -99,8 +99,7 @@ bool recordCliSend(CliContext &context, const SendHistoryEntry &entry,
 {
     if (const std::optional<QString> error =
             cliHistoryRecorder(context, std::move(writeCopy))->record(entry)) {
-        context.fail(QStringLiteral("the send could not be recorded in the history, so nothing was sent: ") +
-                     *error);
+        context.fail(*error);
         return false;
     }
     return true;

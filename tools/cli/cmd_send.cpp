@@ -70,8 +70,8 @@ int runSend(CliContext &context, const QStringList &arguments)
 
     // Nothing reaches the cross without being in the history first.
     if (const std::optional<SendHistoryEntry> entry = historyEntryOf(*request, context.home)) {
-        if (const std::optional<QString> error = cliHistoryRecorder(context)->record(*entry))
-            return context.fail(*error);
+        if (!recordCliSend(context, *entry))
+            return CliFailed;
     }
 
     CliLink link(context, request->port);
