@@ -59,3 +59,54 @@ HomeSetup setUpHomeForThisProcess(const std::optional<QString> &option)
     setup.problems = copyMissingContent(content, choice.root);
     return setup;
 }
+
+std::optional<HomeProblem> homeFolderProblem(const QString &root)
+{
+    const QFileInfo folder(root);
+    if (!folder.exists())
+        return HomeProblem::Missing;
+    if (!folder.isDir())
+        return HomeProblem::NotAFolder;
+    if (!folder.isWritable())
+        return HomeProblem::NotWritable;
+    return std::nullopt;
+}
+
+namespace {
+
+QString sourceText(HomeSource source)
+{
+    switch (source) {
+    case HomeSource::Option:
+        return QStringLiteral("from --home");
+    case HomeSource::Environment:
+        return QStringLiteral("from VELTRANO_HOME");
+    case HomeSource::ProgramFolder:
+        return QStringLiteral("the folder of the program");
+    case HomeSource::UserData:
+        return QStringLiteral("the user's data folder");
+    }
+    return {};
+}
+
+QString problemText(HomeSource source, HomeProblem problem)
+{
+    switch (problem) {
+    case HomeProblem::Missing:
+        // The user's data folder is made when it is missing: it could not be.
+        return source == HomeSource::UserData ? QStringLiteral("cannot be created")
+                                              : QStringLiteral("does not exist");
+    case HomeProblem::NotAFolder:
+        return QStringLiteral("is not a folder");
+    case HomeProblem::NotWritable:
+        return QStringLiteral("is not writable");
+    }
+    return {};
+}
+
+} // namespace
+
+QString homeProblemText(const QString &root, HomeSource source, HomeProblem problem)
+{
+    return QStringLiteral("the home folder %1 (%2) %3").arg(root, sourceText(source), problemText(source, problem));
+}

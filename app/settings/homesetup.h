@@ -26,3 +26,16 @@ struct HomeSetup {
 // data folder, creates it and copies into it what is missing of the installed
 // default content. Any other home is used as it stands.
 HomeSetup setUpHomeForThisProcess(const std::optional<QString> &option);
+
+// What makes a chosen home folder unusable. Every program checks it the same
+// way before it reads or writes anything there.
+enum class HomeProblem {
+    Missing,
+    NotAFolder,
+    NotWritable,
+};
+std::optional<HomeProblem> homeFolderProblem(const QString &root);
+
+// "the home folder /srv/x (from VELTRANO_HOME) does not exist": the folder,
+// where its choice came from, and what is wrong with it.
+QString homeProblemText(const QString &root, HomeSource source, HomeProblem problem);

@@ -121,6 +121,15 @@ TEST_F(Installation, FirstStartMakesTheUsersHomeFromTheDefaultContentAndLaterSta
     EXPECT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(home + "/T_LD0.bmp"));
 
+    // A user's data folder that cannot be made ends the command, named.
+    const QString notAFolder = user.filePath("file");
+    testsupport::writeBytes(notAFolder, "a file where the user's home should be");
+    const CliRun refused = runInstalledCli(notAFolder, {"home"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "veltrano-cli home: the home folder " + notAFolder +
+                               "/.local/share/veltrano (the user's data folder) cannot be created\n");
+    EXPECT_EQ(refused.out, "");
+
     // --home still wins over the user's data folder.
     ASSERT_TRUE(QDir().mkpath(user.filePath("elsewhere")));
     const CliRun chosen = runInstalledCli(user.path(), {"--home", user.filePath("elsewhere"), "home"});

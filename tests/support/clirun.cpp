@@ -22,10 +22,12 @@ CliRun runCli(const QStringList &arguments, const QString &home)
 }
 
 CliRun runProgram(const QString &program, const QStringList &arguments,
-                  const QProcessEnvironment &environment)
+                  const QProcessEnvironment &environment, const QString &standardOutputFile)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!standardOutputFile.isEmpty())
+        process.setStandardOutputFile(standardOutputFile);
     process.start(program, arguments);
     CliRun run;
     if (!process.waitForFinished(30000)) {
@@ -38,4 +40,9 @@ CliRun runProgram(const QString &program, const QStringList &arguments,
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+QString usageError(const QString &command, const QString &reason)
+{
+    return QStringLiteral("veltrano-cli %1: %2\nTry 'veltrano-cli %1 --help'.\n").arg(command, reason);
 }

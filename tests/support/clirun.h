@@ -17,6 +17,12 @@ struct CliRun {
 // With a home folder, "--home HOME" comes first on the command line.
 CliRun runCli(const QStringList &arguments, const QString &home = QString());
 
-// Any program, the same way, in the given environment.
+// Any program, the same way, in the given environment; with
+// `standardOutputFile`, its standard output goes there (`out` stays empty).
 CliRun runProgram(const QString &program, const QStringList &arguments,
-                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                  const QString &standardOutputFile = QString());
+
+// What veltrano-cli prints for a command line it does not understand:
+// "veltrano-cli COMMAND: REASON" and where the command's help is.
+QString usageError(const QString &command, const QString &reason);

@@ -3,13 +3,6 @@
 #include "app/animationcatalogueloader.h"
 #include "link/crossmodel.h"
 
-void addSerialOption(QCommandLineParser &parser)
-{
-    parser.addOption({QStringLiteral("serial"),
-                      QStringLiteral("a chosen cross (repeatable; none: no family known)"),
-                      QStringLiteral("SN")});
-}
-
 // The family is that of the last cross chosen; any FP cross among them counts.
 CatalogueChoice catalogueChoiceOfSerials(const QStringList &serials)
 {

@@ -2,21 +2,12 @@
 #include "tools/cli/commands.h"
 #include "tools/cli/faceargs.h"
 
-int runFace(CliContext &context, const QStringList &arguments)
+int runFace(CliContext &context, const CliArguments &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Print the SourceWidth of a face, then the cross with the face painted centred."));
-    parser.addPositionalArgument(QStringLiteral("face"), QStringLiteral("time, date or temperature"));
-    addFaceOptions(parser);
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("face"), arguments, context))
-        return *status;
-    if (parser.positionalArguments().size() != 1) {
-        context.err << "veltrano-cli face: give exactly one face: time, date or temperature\n";
-        return CliUsage;
-    }
+    if (arguments.positional().size() != 1)
+        return context.usage(QStringLiteral("give exactly one face: time, date or temperature"));
     const std::optional<FaceRequest> request =
-        readFaceRequest(parser, parser.positionalArguments().constFirst(), QStringLiteral("face"), context);
+        readFaceRequest(arguments, arguments.positional().constFirst(), context);
     if (!request)
         return CliUsage;
 

@@ -11,7 +11,7 @@ std::optional<QByteArray> frameOf(const SettingRequest &request, CliContext &con
     switch (request.kind) {
     case SettingKind::Clock:
         if (const std::optional<QString> refusal = clockRefusal(*request.at)) {
-            context.err << "veltrano-cli frame: " << *refusal << '\n';
+            context.fail(*refusal);
             return std::nullopt;
         }
         return wrapCommand(clockPayload(request.serial, *request.at));
@@ -25,7 +25,7 @@ std::optional<QByteArray> frameOf(const SettingRequest &request, CliContext &con
         QString error;
         const std::optional<QByteArray> text = scheduleTextFor(request, context.home, &error);
         if (!text) {
-            context.err << "veltrano-cli frame: " << error << '\n';
+            context.fail(error);
             return std::nullopt;
         }
         const ScheduleCommand command = request.kind == SettingKind::Hours ? hoursCommandOf(request.program)
@@ -51,10 +51,8 @@ std::optional<QByteArray> frameOf(const SettingRequest &request, CliContext &con
 
 } // namespace
 
-int runFrame(CliContext &context, const QStringList &arguments)
+int runFrame(CliContext &context, const CliArguments &arguments)
 {
-    if (printedSettingHelp(SettingUse::Frame, arguments, context))
-        return CliOk;
     const std::optional<SettingRequest> request = parseSettingRequest(SettingUse::Frame, arguments, context);
     if (!request)
         return CliUsage;
@@ -63,12 +61,4 @@ int runFrame(CliContext &context, const QStringList &arguments)
         return CliFailed;
     context.out << hexText(*frame) << '\n';
     return CliOk;
-}
-
-int runFrames(CliContext &context, const QStringList &arguments)
-{
-    if (arguments.value(0) == QLatin1String("program"))
-        return runFrameProgram(context, arguments.mid(1));
-    return context.usage(QStringLiteral(
-        "the kind to print is program: frames program FILE --serial SN ... (frames program --help)"));
 }

@@ -1,7 +1,6 @@
 #include "program/historydatabase.h"
 #include "tools/cli/commands.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace {
@@ -40,34 +39,19 @@ int runShow(CliContext &context, const HistoryDatabase &history, qint64 bianhao)
 
 } // namespace
 
-int runHistory(CliContext &context, const QStringList &arguments)
+int runHistory(CliContext &context, const CliArguments &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The send history of the home folder (history.db). list: every record, newest first, as BIANHAO ID "
-        "DATATIME NAME (tab-separated), each followed by one line per cross: a tab, then SN SNSELECT MASTER "
-        "(tab-separated). show BIANHAO: every value stored for that record, one TABLE.COLUMN<tab>VALUE line "
-        "per value, table by table."));
-    parser.addPositionalArgument(QStringLiteral("action"),
-                                 QStringLiteral("list, or show and a record's number"),
-                                 QStringLiteral("list | show BIANHAO"));
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("history"), arguments, context))
-        return *status;
-    const QStringList words = parser.positionalArguments();
-    const QString action = words.value(0);
-    const bool list = action == QLatin1String("list") && words.size() == 1;
+    const bool list = arguments.lastWord() == QLatin1String("list");
     bool number = false;
-    const qint64 bianhao = words.value(1).toLongLong(&number);
-    const bool show = action == QLatin1String("show") && words.size() == 2 && number;
-    if (!list && !show)
-        return context.usage(QStringLiteral("give list, or show and a record's number"));
-    context.command = QStringLiteral("history ") + action;
+    const qint64 record = arguments.positional().value(0).toLongLong(&number);
+    if (!list && (arguments.positional().size() != 1 || !number))
+        return context.usage(QStringLiteral("give a record's number"));
 
     // Looking creates nothing: without a history there is nothing to list.
     if (!QFileInfo::exists(context.home.file(HistoryDatabase::fileName())))
-        return list ? CliOk : context.fail(QStringLiteral("there is no record %1").arg(bianhao));
+        return list ? CliOk : context.fail(QStringLiteral("there is no record %1").arg(record));
     const HistoryDatabase history(context.home);
     if (!history.isOpen())
         return context.fail(history.openError());
-    return list ? runList(context, history) : runShow(context, history, bianhao);
+    return list ? runList(context, history) : runShow(context, history, record);
 }

@@ -1,18 +1,9 @@
 #include "link/crossmodel.h"
 #include "tools/cli/commands.h"
 
-int runModel(CliContext &context, const QStringList &arguments)
+int runModel(CliContext &context, const CliArguments &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Show what serial numbers say about their crosses: the serial as given, "
-                       "the normalised serial, the model code, the cross class, the text page "
-                       "size in bytes and the text picture suffix."));
-    parser.addPositionalArgument(QStringLiteral("serial"), QStringLiteral("serial numbers"),
-                                 QStringLiteral("SERIAL..."));
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("model"), arguments, context))
-        return *status;
-    const QStringList serials = parser.positionalArguments();
+    const QStringList serials = arguments.positional();
     if (serials.isEmpty())
         return context.usage(QStringLiteral("give one or more serial numbers"));
     for (const QString &serial : serials) {

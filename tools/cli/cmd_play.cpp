@@ -16,39 +16,11 @@
 
 namespace {
 
-void addPlayOptions(QCommandLineParser &parser)
-{
-    parser.addOption(
-        {QStringLiteral("item"), QStringLiteral("time, date, temperature or text"), QStringLiteral("kind")});
-    parser.addOption(
-        {QStringLiteral("effect"), QStringLiteral("entry effect code 0..18"), QStringLiteral("CODE")});
-    parser.addOption({QStringLiteral("ticks"), QStringLiteral("timer ticks to run"), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("font"), QStringLiteral("a face's font code: 32, 48 or 64 (default 32)"),
-                      QStringLiteral("code")});
-    parser.addOption({QStringLiteral("at"), QStringLiteral("the clock, YYYY-MM-DDTHH:MM[:SS] (default: now)"),
-                      QStringLiteral("time")});
-    parser.addOption(
-        {QStringLiteral("text"), QStringLiteral("the text of a text item"), QStringLiteral("TEXT")});
-    parser.addOption({QStringLiteral("stay"), QStringLiteral("stay code: 1, 3, 5, 7 or 9 (default 5)"),
-                      QStringLiteral("S")});
-    parser.addOption({QStringLiteral("speed"), QStringLiteral("speed code: 1, 2, 3, 5 or 7 (default 3)"),
-                      QStringLiteral("V")});
-    parser.addOption({QStringLiteral("autoplay"), QStringLiteral("move on at the end of the item")});
-    parser.addOption({QStringLiteral("every"),
-                      QStringLiteral("print every K ticks (default: after the last)"), QStringLiteral("K")});
-    parser.addOption({QStringLiteral("animation"), QStringLiteral("an animation number instead of an item"),
-                      QStringLiteral("NUMBER")});
-    parser.addOption({QStringLiteral("static"), QStringLiteral("the animation's still variant")});
-    parser.addOption(
-        {QStringLiteral("seconds"), QStringLiteral("how long an animation plays"), QStringLiteral("X")});
-    addSerialOption(parser);
-}
-
 class PlayUsage
 {
 public:
-    PlayUsage(const QCommandLineParser &parser, CliContext &context)
-        : m_parser(parser)
+    PlayUsage(const CliArguments &arguments, CliContext &context)
+        : m_arguments(arguments)
         , m_context(context)
     {
     }
@@ -58,7 +30,7 @@ public:
     void fail(const QString &message)
     {
         if (!m_failed)
-            m_context.err << "veltrano-cli play: " << message << '\n';
+            m_context.usage(message);
         m_failed = true;
     }
 
@@ -68,10 +40,10 @@ public:
                int minimum = 0)
     {
         const QString name = QString::fromLatin1(option);
-        if (!m_parser.isSet(name))
+        if (!m_arguments.isSet(name))
             return fallback;
         bool ok = false;
-        const int value = m_parser.value(name).toInt(&ok);
+        const int value = m_arguments.value(name).toInt(&ok);
         const bool listed =
             allowed.size() == 0 || std::find(allowed.begin(), allowed.end(), value) != allowed.end();
         if (!ok || !listed || value < minimum)
@@ -81,13 +53,13 @@ public:
 
     int required(const char *option, std::initializer_list<int> allowed, const QString &says, int minimum = 0)
     {
-        if (!m_parser.isSet(QString::fromLatin1(option)))
+        if (!m_arguments.isSet(QString::fromLatin1(option)))
             fail(QStringLiteral("--%1 is needed").arg(QString::fromLatin1(option)));
         return number(option, 0, allowed, says, minimum);
     }
 
 private:
-    const QCommandLineParser &m_parser;
+    const CliArguments &m_arguments;
     CliContext &m_context;
     bool m_failed = false;
 };
@@ -123,10 +95,10 @@ void printCross(CliContext &context, int tick, const ItemPreview &preview, const
         context.out << line << '\n';
 }
 
-int playItem(CliContext &context, const QCommandLineParser &parser)
+int playItem(CliContext &context, const CliArguments &arguments)
 {
-    PlayUsage usage(parser, context);
-    const std::optional<std::uint8_t> kind = kindCodeNamed(parser.value(QStringLiteral("item")));
+    PlayUsage usage(arguments, context);
+    const std::optional<std::uint8_t> kind = kindCodeNamed(arguments.value(QStringLiteral("item")));
     if (!kind)
         usage.fail(QStringLiteral("--item must be time, date, temperature or text"));
     ProgramItem item;
@@ -143,7 +115,7 @@ int playItem(CliContext &context, const QCommandLineParser &parser)
     item.inspeed = static_cast<std::uint8_t>(
         usage.number("speed", 3, {1, 2, 3, 5, 7}, QStringLiteral("1, 2, 3, 5 or 7")));
     const int every = usage.number("every", ticks, {}, QStringLiteral("a number of ticks from 1"), 1);
-    item.datastring = parser.value(QStringLiteral("text"));
+    item.datastring = arguments.value(QStringLiteral("text"));
     if (item.nameint == kindcode::Text) {
         // A new text item's size: the smallest entry of the size list.
         item.fontsize = 9;
@@ -152,7 +124,7 @@ int playItem(CliContext &context, const QCommandLineParser &parser)
     item.Check_BB =
         item.nameint == kindcode::Date && item.inmodeint == 1 ? 1 : 0; // a still date is the short one
     std::optional<QDateTime> at = QDateTime::currentDateTime();
-    if (parser.isSet(QStringLiteral("at")) && !(at = parseCliTime(parser.value(QStringLiteral("at")))))
+    if (arguments.isSet(QStringLiteral("at")) && !(at = parseCliTime(arguments.value(QStringLiteral("at")))))
         usage.fail(cliTimeError());
     if (usage.failed())
         return CliUsage;
@@ -162,14 +134,12 @@ int playItem(CliContext &context, const QCommandLineParser &parser)
     ItemPreview preview(state, clock);
     if (item.nameint == kindcode::Text) {
         QString error;
-        CliTextPlayer renderer = moduleTextPlayer(context, parser.values(QStringLiteral("serial")), error);
-        if (!renderer) {
-            context.err << "veltrano-cli play: the text module is missing: " << error << '\n';
-            return CliFailed;
-        }
+        CliTextPlayer renderer = moduleTextPlayer(context, arguments.values(QStringLiteral("serial")), error);
+        if (!renderer)
+            return context.fail(QStringLiteral("the text module is missing: ") + error);
         preview.setTextRenderer(std::move(renderer));
     }
-    preview.player().autoplay = parser.isSet(QStringLiteral("autoplay"));
+    preview.player().autoplay = arguments.isSet(QStringLiteral("autoplay"));
     const ProgramStore list = singleItemList(item);
     preview.play(list, 0);
     for (int tick = 1; tick <= ticks; ++tick) {
@@ -195,32 +165,30 @@ public:
     int percent = 0;
 };
 
-int playAnimation(CliContext &context, const QCommandLineParser &parser)
+int playAnimation(CliContext &context, const CliArguments &arguments)
 {
-    PlayUsage usage(parser, context);
+    PlayUsage usage(arguments, context);
     const int number = usage.required("animation", {}, QStringLiteral("an animation number"), 1);
     const int stay = usage.required("stay", {1, 3, 5, 7, 9}, QStringLiteral("1, 3, 5, 7 or 9"));
     const int speed = usage.required("speed", {1, 2, 3, 5, 7}, QStringLiteral("1, 2, 3, 5 or 7"));
-    if (!parser.isSet(QStringLiteral("seconds")))
+    if (!arguments.isSet(QStringLiteral("seconds")))
         usage.fail(QStringLiteral("--seconds is needed"));
     bool secondsOk = false;
-    const double seconds = parser.value(QStringLiteral("seconds")).toDouble(&secondsOk);
+    const double seconds = arguments.value(QStringLiteral("seconds")).toDouble(&secondsOk);
     if (!secondsOk || !std::isfinite(seconds) || seconds < 0 || seconds > 1e6)
         usage.fail(QStringLiteral("--seconds must be a number of seconds"));
     if (usage.failed())
         return CliUsage;
 
     const AnimationCatalogue catalogue = loadAnimationCatalogue(
-        context.home, catalogueChoiceOfSerials(parser.values(QStringLiteral("serial"))),
+        context.home, catalogueChoiceOfSerials(arguments.values(QStringLiteral("serial"))),
         settingsLanguage(context.home));
     const AnimationEntry *entry = catalogue.forNumber(number);
-    if (!entry) {
-        context.err << "veltrano-cli play: animation " << number << " is not offered for these crosses\n";
-        return CliFailed;
-    }
+    if (!entry)
+        return context.fail(QStringLiteral("animation %1 is not offered for these crosses").arg(number));
     ProgramItem item;
     item.nameint = static_cast<std::uint8_t>(entry->position);
-    item.Check_BB = parser.isSet(QStringLiteral("static")) ? 1 : 0;
+    item.Check_BB = arguments.isSet(QStringLiteral("static")) ? 1 : 0;
     item.stoptime = static_cast<std::uint8_t>(stay);
     item.inspeed = static_cast<std::uint8_t>(speed);
 
@@ -245,22 +213,11 @@ int playAnimation(CliContext &context, const QCommandLineParser &parser)
 
 } // namespace
 
-int runPlay(CliContext &context, const QStringList &arguments)
+int runPlay(CliContext &context, const CliArguments &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Play an item on a cleared cross on a simulated clock that moves by the running timer's interval at "
-        "each "
-        "tick, and print the cross (--item), or play an animation and print its file, its speed and when the "
-        "program moves on (--animation)."));
-    addPlayOptions(parser);
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("play"), arguments, context))
-        return *status;
-    const bool item = parser.isSet(QStringLiteral("item"));
-    const bool animation = parser.isSet(QStringLiteral("animation"));
-    if (item == animation || !parser.positionalArguments().isEmpty()) {
-        context.err << "veltrano-cli play: give either --item or --animation\n";
-        return CliUsage;
-    }
-    return item ? playItem(context, parser) : playAnimation(context, parser);
+    const bool item = arguments.isSet(QStringLiteral("item"));
+    const bool animation = arguments.isSet(QStringLiteral("animation"));
+    if (item == animation)
+        return context.usage(QStringLiteral("give either --item or --animation"));
+    return item ? playItem(context, arguments) : playAnimation(context, arguments);
 }

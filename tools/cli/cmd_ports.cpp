@@ -1,17 +1,8 @@
 #include "link/portdiscovery.h"
 #include "tools/cli/commands.h"
 
-int runPorts(CliContext &context, const QStringList &arguments)
+int runPorts(CliContext &context, const CliArguments &)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("List the serial ports and the one discovery chooses."));
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("ports"), arguments, context))
-        return *status;
-    if (!parser.positionalArguments().isEmpty()) {
-        context.err << "veltrano-cli ports: takes no arguments\n";
-        return CliUsage;
-    }
-
     const QList<PortCandidate> ports = availablePorts();
     for (const PortCandidate &port : ports) {
         const QString usb = port.vendorId ? QStringLiteral("%1:%2")

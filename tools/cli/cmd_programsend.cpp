@@ -16,8 +16,6 @@
 #include "tools/cli/programsendcontent.h"
 #include "tools/cli/settingoptions.h"
 
-#include <QCommandLineParser>
-
 #include <atomic>
 #include <csignal>
 
@@ -25,109 +23,43 @@ namespace {
 
 enum class Use { Frames, Send };
 
-QString commandName(Use use)
+// The request of the command line; nothing, with the reason printed, when
+// it is not understood.
+std::optional<ProgramSendRequest> parse(Use use, const CliArguments &arguments, CliContext &context)
 {
-    return use == Use::Frames ? QStringLiteral("frames program") : QStringLiteral("send program");
-}
-
-void addOptions(QCommandLineParser &parser, Use use)
-{
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the program file"),
-                                 QStringLiteral("FILE"));
-    parser.addOption({QStringLiteral("serial"),
-                      QStringLiteral("a chosen cross, in selection order (repeatable, at least one)"),
-                      QStringLiteral("SN")});
-    parser.addOption({QStringLiteral("special"), QStringLiteral("the file is a special (on-duty) program")});
-    parser.addOption(
-        {QStringLiteral("id"),
-         QStringLiteral("the synchronisation identifier sent to every cross (default 00000-0000)"),
-         QStringLiteral("ID")});
-    if (use == Use::Send) {
-        parser.addOption(
-            {QStringLiteral("port"), QStringLiteral("the serial device"), QStringLiteral("DEV")});
-        return;
-    }
-    parser.addOption({QStringLiteral("language"),
-                      QStringLiteral("the language the animation numbers are counted in (default: the "
-                                     "settings' language)"),
-                      QStringLiteral("NAME")});
-    parser.addOption({QStringLiteral("animations"),
-                      QStringLiteral("the animation list instead of the catalogue of the crosses: the "
-                                     "number at each position, comma-separated"),
-                      QStringLiteral("LIST")});
-    parser.addOption({QStringLiteral("at"),
-                      QStringLiteral("the local time of the clock sent and the day of the special periods "
-                                     "(default: now)"),
-                      QStringLiteral("YYYY-MM-DDTHH:MM[:SS]")});
-}
-
-QString description(Use use)
-{
-    if (use == Use::Frames)
-        return QStringLiteral(
-            "Read a program file into the home folder as the editor opens one and print the bytes of its "
-            "full send to the crosses, in wire order, as hexadecimal, nothing sent and every answer "
-            "assumed: each setting command on a line; after each schedule transfer its closing FF 28; "
-            "each program transfer as the preamble 55 FF 55, one line per item or page payload and FF 28; "
-            "last \"Startdisplay\".");
-    return QStringLiteral(
-        "Read a program file into the home folder as the editor opens one and send it, with the clock, "
-        "brightness and hours of the settings, to the crosses. One line per step as it ends, "
-        "tab-separated: SN STEP OUTCOME TRIES MS (STEP sync, clock, brightness, hours, switch-off, "
-        "switch-on, program or startdisplay, whose SN is -; OUTCOME ok, failed, port-error or cancelled; "
-        "TRIES the frames written for the step, for a program those of its frame that needed most), then "
-        "a summary per cross. Exit status 0 only when every step of every cross was acknowledged. "
-        "Ctrl-C stops the send after the frame on the wire.");
-}
-
-// The command line, or the exit status when it is done with.
-std::optional<ProgramSendRequest> parse(Use use, const QStringList &arguments, CliContext &context,
-                                        int &status)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(description(use));
-    addOptions(parser, use);
-    if (const auto done = parseCommandArguments(parser, context.command, arguments, context)) {
-        status = *done;
-        return std::nullopt;
-    }
     const auto fail = [&](const QString &message) {
-        status = context.usage(message);
+        context.usage(message);
         return std::nullopt;
     };
     ProgramSendRequest request;
-    const QStringList files = parser.positionalArguments();
+    const QStringList files = arguments.positional();
     if (files.size() != 1 || files[0].isEmpty())
         return fail(QStringLiteral("give one program file"));
     request.file = files[0];
-    request.serials = parser.values(QStringLiteral("serial"));
-    if (request.serials.isEmpty())
-        return fail(QStringLiteral("name at least one cross with --serial SN"));
+    request.serials = arguments.values(QStringLiteral("serial"));
     for (const QString &serial : request.serials) {
         if (!isSerialNumber(serial))
             return fail(QStringLiteral("--serial must be a 10-character serial number such as LD010-0006"));
     }
-    request.program = parser.isSet(QStringLiteral("special")) ? Program::Special : Program::Normal;
-    if (parser.isSet(QStringLiteral("id"))) {
-        request.syncIdentifier = parser.value(QStringLiteral("id"));
+    request.program = arguments.isSet(QStringLiteral("special")) ? Program::Special : Program::Normal;
+    if (arguments.isSet(QStringLiteral("id"))) {
+        request.syncIdentifier = arguments.value(QStringLiteral("id"));
         if (!isTenCharacterAddress(request.syncIdentifier))
             return fail(QStringLiteral("--id must be 10 printable ASCII characters"));
     }
     if (use == Use::Send) {
-        request.port = parser.value(QStringLiteral("port"));
-        if (request.port.isEmpty())
-            return fail(QStringLiteral("give the serial device with --port DEV"));
+        request.port = arguments.value(QStringLiteral("port"));
         return request;
     }
-    if (parser.isSet(QStringLiteral("language")))
-        request.language = parser.value(QStringLiteral("language"));
-    if (parser.isSet(QStringLiteral("animations"))) {
-        request.animations = parseAnimationList(parser.value(QStringLiteral("animations")));
+    if (arguments.isSet(QStringLiteral("language")))
+        request.language = arguments.value(QStringLiteral("language"));
+    if (arguments.isSet(QStringLiteral("animations"))) {
+        request.animations = parseAnimationList(arguments.value(QStringLiteral("animations")));
         if (!request.animations)
             return fail(QStringLiteral("--animations must be animation numbers separated by commas"));
     }
-    if (parser.isSet(QStringLiteral("at"))) {
-        const std::optional<QDateTime> at = parseCliTime(parser.value(QStringLiteral("at")));
+    if (arguments.isSet(QStringLiteral("at"))) {
+        const std::optional<QDateTime> at = parseCliTime(arguments.value(QStringLiteral("at")));
         if (!at)
             return fail(cliTimeError());
         request.at = *at;
@@ -222,13 +154,11 @@ int performSend(CliContext &context, const ProgramSendRequest &request, const Se
     return summary.allAcknowledged() ? CliOk : CliFailed;
 }
 
-int run(Use use, CliContext &context, const QStringList &arguments)
+int run(Use use, CliContext &context, const CliArguments &arguments)
 {
-    context.command = commandName(use);
-    int status = CliUsage;
-    const std::optional<ProgramSendRequest> request = parse(use, arguments, context, status);
+    const std::optional<ProgramSendRequest> request = parse(use, arguments, context);
     if (!request)
-        return status;
+        return CliUsage;
     const ProgramSendPreparation prepared = programSendContent(context.home, *request);
     for (const QString &warning : prepared.warnings)
         context.err << context.errorPrefix() << warning << '\n';
@@ -247,12 +177,12 @@ int run(Use use, CliContext &context, const QStringList &arguments)
 
 } // namespace
 
-int runFrameProgramCommand(CliContext &context, const QStringList &arguments)
+int runFrameProgramCommand(CliContext &context, const CliArguments &arguments)
 {
     return run(Use::Frames, context, arguments);
 }
 
-int runSendProgramCommand(CliContext &context, const QStringList &arguments)
+int runSendProgramCommand(CliContext &context, const CliArguments &arguments)
 {
     return run(Use::Send, context, arguments);
 }

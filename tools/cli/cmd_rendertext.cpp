@@ -7,6 +7,8 @@
 #include "tools/cli/commands.h"
 #include "tools/cli/textplay.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -14,63 +16,21 @@ namespace {
 const QStringList SizeCodes = {QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("16"),
                                QStringLiteral("17")};
 
-struct RenderTextOptions {
-    QCommandLineOption text{QStringLiteral("text"),
-                            QStringLiteral("the text (the first line of a two-line text)"),
-                            QStringLiteral("TEXT")};
-    QCommandLineOption line2{QStringLiteral("line2"),
-                             QStringLiteral("the second line: makes it a two-line text"),
-                             QStringLiteral("TEXT")};
-    QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("size code 9, 12, 16 or 17 (outline); default 9"),
-                            QStringLiteral("CODE"), QStringLiteral("9")};
-    QCommandLineOption bold{QStringLiteral("bold"), QStringLiteral("bold")};
-    QCommandLineOption italic{QStringLiteral("italic"), QStringLiteral("italic")};
-    QCommandLineOption underline{QStringLiteral("underline"), QStringLiteral("underline")};
-    QCommandLineOption fontCode{QStringLiteral("font-code"),
-                                QStringLiteral("font code (160 draws bold); default the size's own"),
-                                QStringLiteral("N")};
-    QCommandLineOption serial{
-        QStringLiteral("serial"),
-        QStringLiteral("a cross chosen for sending (repeat for several); they decide the "
-                       "width limit. None: every cross is of the large family"),
-        QStringLiteral("SN")};
-    QCommandLineOption out{QStringLiteral("out"),
-                           QStringLiteral("the item's picture name, relative to the home folder; the models' "
-                                          "pictures are NAME_MODEL.bmp beside it"),
-                           QStringLiteral("NAME.bmp")};
-    QCommandLineOption grid{
-        QStringLiteral("grid"),
-        QStringLiteral("then print that model's picture: # lit (red 160 or more), . dark"),
-        QStringLiteral("MODEL")};
-
-    void addTo(QCommandLineParser &parser) const
-    {
-        parser.addOptions({text, line2, size, bold, italic, underline, fontCode, serial, out, grid});
-    }
-};
-
 int usage(CliContext &context, const QString &message)
 {
-    context.err << "veltrano-cli render-text: " << message << '\n';
-    return CliUsage;
+    return context.usage(message);
 }
 
 // The item as the editor would hold it; nothing when an option is wrong
 // (the reason is printed).
-std::optional<ProgramItem> itemOf(const QCommandLineParser &parser, const RenderTextOptions &options,
-                                  CliContext &context)
+std::optional<ProgramItem> itemOf(const CliArguments &arguments, CliContext &context)
 {
-    if (!parser.isSet(options.text)) {
-        usage(context, QStringLiteral("give the text with --text"));
-        return std::nullopt;
-    }
-    const QString out = parser.value(options.out);
+    const QString out = arguments.value(QStringLiteral("out"));
     if (!out.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) || out.size() <= 4) {
         usage(context, QStringLiteral("give the picture name with --out NAME.bmp"));
         return std::nullopt;
     }
-    const QString size = parser.value(options.size);
+    const QString size = arguments.value(QStringLiteral("size"));
     if (!SizeCodes.contains(size)) {
         usage(context, QStringLiteral("--size must be 9, 12, 16 or 17, not %1").arg(size));
         return std::nullopt;
@@ -78,24 +38,24 @@ std::optional<ProgramItem> itemOf(const QCommandLineParser &parser, const Render
     ProgramItem item;
     item.fontsize = size.toInt();
     item.showlab_1 = textPreviewCodeOfFontSize(item.fontsize).value_or(0);
-    if (parser.isSet(options.fontCode)) {
+    if (arguments.isSet(QStringLiteral("font-code"))) {
         bool ok = false;
-        const int code = parser.value(options.fontCode).toInt(&ok);
+        const int code = arguments.value(QStringLiteral("font-code")).toInt(&ok);
         if (!ok || code < 0 || code > 255) {
             usage(context, QStringLiteral("--font-code must be a number from 0 to 255"));
             return std::nullopt;
         }
         item.showlab_1 = static_cast<std::uint8_t>(code);
     }
-    const bool twoLine = parser.isSet(options.line2);
+    const bool twoLine = arguments.isSet(QStringLiteral("line2"));
     item.nameint = twoLine ? kindcode::TwoLineText : kindcode::Text;
     item.Font5x7 = twoLine ? 1 : 0;
-    item.datastring = parser.value(options.text);
+    item.datastring = arguments.value(QStringLiteral("text"));
     if (twoLine)
-        item.datastring += QStringLiteral("\r\n") + parser.value(options.line2);
-    item.fontbold = parser.isSet(options.bold) ? 1 : 0;
-    item.fontItalic = parser.isSet(options.italic) ? 1 : 0;
-    item.fontunderline = parser.isSet(options.underline) ? 1 : 0;
+        item.datastring += QStringLiteral("\r\n") + arguments.value(QStringLiteral("line2"));
+    item.fontbold = arguments.isSet(QStringLiteral("bold")) ? 1 : 0;
+    item.fontItalic = arguments.isSet(QStringLiteral("italic")) ? 1 : 0;
+    item.fontunderline = arguments.isSet(QStringLiteral("underline")) ? 1 : 0;
     item.dirstr = out;
     return item;
 }
@@ -113,30 +73,40 @@ void printGrid(CliContext &context, const QString &file)
     }
 }
 
+// A picture that could not be written, once per folder and reason: every
+// model's picture goes into the same folder, and usually fails alike.
+QStringList writeFailures(const ProgramItem &item, const TextRenderOutcome &outcome, const HomeFolder &home)
+{
+    QStringList lines;
+    for (const QString &error : outcome.errors) {
+        QString line = QStringLiteral("cannot write ") + error;
+        for (const QString &model : renderedModelCodes()) {
+            const QString file = modelPictureFile(item.dirstr, model);
+            if (error.startsWith(file + QStringLiteral(": "))) {
+                const QString folder = QFileInfo(resolvePictureName(home, file)).absolutePath();
+                line = QStringLiteral("cannot write the pictures into %1: %2")
+                           .arg(QDir::toNativeSeparators(folder), error.mid(file.size() + 2));
+            }
+        }
+        if (!lines.contains(line))
+            lines << line;
+    }
+    return lines;
+}
+
 } // namespace
 
-int runRenderTextCommand(CliContext &context, const QStringList &arguments)
+int runRenderTextCommand(CliContext &context, const CliArguments &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Render a text item as the editor does at every keystroke: one picture per cross model, "
-        "in render order. Prints MODEL WIDTHxHEIGHT FILE for each picture written."));
-    const RenderTextOptions options;
-    options.addTo(parser);
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("render-text"), arguments, context))
-        return *status;
-    if (!parser.positionalArguments().isEmpty())
-        return usage(context,
-                     QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
-    const std::optional<ProgramItem> item = itemOf(parser, options, context);
+    const std::optional<ProgramItem> item = itemOf(arguments, context);
     if (!item)
         return CliUsage;
-    const QString gridModel = parser.value(options.grid);
-    if (parser.isSet(options.grid) && !renderedModelCodes().contains(gridModel))
+    const QString gridModel = arguments.value(QStringLiteral("grid"));
+    if (arguments.isSet(QStringLiteral("grid")) && !renderedModelCodes().contains(gridModel))
         return usage(
             context,
             QStringLiteral("--grid takes one of %1").arg(renderedModelCodes().join(QLatin1Char(' '))));
-    const QStringList serials = parser.values(options.serial);
+    const QStringList serials = arguments.values(QStringLiteral("serial"));
     if (serials.contains(QString()))
         return usage(context, QStringLiteral("--serial needs a serial number"));
 
@@ -149,8 +119,8 @@ int runRenderTextCommand(CliContext &context, const QStringList &arguments)
         if (picture.modelCode == gridModel)
             printGrid(context, resolvePictureName(context.home, picture.file));
     }
-    for (const QString &error : outcome.errors)
-        context.err << "veltrano-cli render-text: cannot write " << error << '\n';
+    for (const QString &failure : writeFailures(*item, outcome, context.home))
+        context.err << context.errorPrefix() << failure << '\n';
     if (outcome.refusal) {
         context.err << "refused at " << outcome.refusal->modelCode << ": the text is "
                     << outcome.refusal->textWidth << " pixels wide, the limit is " << outcome.refusal->limit

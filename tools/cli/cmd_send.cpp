@@ -49,16 +49,11 @@ bool needsScheduleText(SettingKind kind)
 
 } // namespace
 
-int runSend(CliContext &context, const QStringList &arguments)
+int runSend(CliContext &context, const CliArguments &arguments)
 {
-    if (arguments.value(0) == QLatin1String("program"))
-        return runSendProgram(context, arguments.mid(1));
-    if (printedSettingHelp(SettingUse::Send, arguments, context))
-        return CliOk;
     const std::optional<SettingRequest> request = parseSettingRequest(SettingUse::Send, arguments, context);
     if (!request)
         return CliUsage;
-    context.command = QStringLiteral("send ") + arguments.value(0);
     QByteArray scheduleText;
     if (needsScheduleText(request->kind)) {
         QString error;

@@ -6,29 +6,15 @@
 
 #include <QDate>
 
-int runSpecial(CliContext &context, const QStringList &arguments)
+int runSpecial(CliContext &context, const CliArguments &)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Print the special periods as their window loads them today: the special "
-                       "hours text, then the special periods field of a send."));
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("special"), arguments, context))
-        return *status;
-    if (!parser.positionalArguments().isEmpty()) {
-        context.err << "veltrano-cli special: takes no arguments\n";
-        return CliUsage;
-    }
     SpecialPeriods periods = SpecialPeriods::startingOn(QDate::currentDate());
     const ScheduleResult loaded =
         loadSpecialPeriods(IniFile(context.home.settingsFile()).snapshot(), QDate::currentDate(), periods);
-    if (!loaded) {
-        context.err << "veltrano-cli special: " << loaded.message() << '\n';
-        return CliFailed;
-    }
-    if (const auto bad = firstUnsendableField(periods)) {
-        context.err << "veltrano-cli special: " << bad->message() << '\n';
-        return CliFailed;
-    }
+    if (!loaded)
+        return context.fail(loaded.message());
+    if (const auto bad = firstUnsendableField(periods))
+        return context.fail(bad->message());
     context.out << buildSpecialHoursText(periods) << '\n' << buildSpecialTimeness(periods) << '\n';
     return CliOk;
 }

@@ -28,28 +28,6 @@ std::optional<StepRange> parseRange(const QString &text, bool withStep)
     return range;
 }
 
-void addTransitionOptions(QCommandLineParser &parser)
-{
-    parser.addOption(
-        {QStringLiteral("face"), QStringLiteral("time, date or temperature"), QStringLiteral("face")});
-    parser.addOption({QStringLiteral("style"), QStringLiteral("transition number (0..14; others do nothing)"),
-                      QStringLiteral("S")});
-    parser.addOption({QStringLiteral("engine"),
-                      QStringLiteral("text or temperature (default: the face's own)"),
-                      QStringLiteral("engine")});
-    parser.addOption({QStringLiteral("entry"), QStringLiteral("entry steps i = A, A+STEP, ... B"),
-                      QStringLiteral("A..B/STEP")});
-    parser.addOption({QStringLiteral("exit"), QStringLiteral("exit steps i = C, C+STEP, ... D"),
-                      QStringLiteral("C..D/STEP")});
-    parser.addOption({QStringLiteral("width"),
-                      QStringLiteral("SourceWidth of the steps (default: the face's width; the player "
-                                     "gives 16 to styles 2 to 12, 8 to 13 and 48 to 14)"),
-                      QStringLiteral("W")});
-    parser.addOption({QStringLiteral("band"),
-                      QStringLiteral("column band of styles 11 and 12 (default 0..7)"),
-                      QStringLiteral("X..Y")});
-}
-
 struct TransitionRequest {
     TransitionEngine engine = TextAndTimeEngine;
     int style = 0;
@@ -61,42 +39,42 @@ struct TransitionRequest {
 
 bool usage(CliContext &context, const char *message)
 {
-    context.err << "veltrano-cli transition: " << message << '\n';
+    context.usage(QString::fromLatin1(message));
     return false;
 }
 
-bool readTransitionRequest(const QCommandLineParser &parser, CliFace face, CliContext &context,
+bool readTransitionRequest(const CliArguments &arguments, CliFace face, CliContext &context,
                            TransitionRequest &request)
 {
     bool styleOk = false;
-    request.style = parser.value(QStringLiteral("style")).toInt(&styleOk);
+    request.style = arguments.value(QStringLiteral("style")).toInt(&styleOk);
     if (!styleOk)
         return usage(context, "--style must be a whole number");
-    const QString engine = parser.value(QStringLiteral("engine"));
+    const QString engine = arguments.value(QStringLiteral("engine"));
     if (engine.isEmpty())
         request.engine = face == CliFace::Temperature ? TemperatureEngine : TextAndTimeEngine;
     else if (engine == QLatin1String("text") || engine == QLatin1String("temperature"))
         request.engine = engine == QLatin1String("text") ? TextAndTimeEngine : TemperatureEngine;
     else
         return usage(context, "--engine must be text or temperature");
-    const auto entry = parseRange(parser.value(QStringLiteral("entry")), true);
+    const auto entry = parseRange(arguments.value(QStringLiteral("entry")), true);
     if (!entry)
         return usage(context, "--entry must be A..B/STEP");
     request.entry = *entry;
-    if (parser.isSet(QStringLiteral("exit"))) {
-        const auto exit = parseRange(parser.value(QStringLiteral("exit")), true);
+    if (arguments.isSet(QStringLiteral("exit"))) {
+        const auto exit = parseRange(arguments.value(QStringLiteral("exit")), true);
         if (!exit)
             return usage(context, "--exit must be C..D/STEP");
         request.exit = *exit;
     }
-    if (parser.isSet(QStringLiteral("width"))) {
+    if (arguments.isSet(QStringLiteral("width"))) {
         bool widthOk = false;
-        request.width = parser.value(QStringLiteral("width")).toInt(&widthOk);
+        request.width = arguments.value(QStringLiteral("width")).toInt(&widthOk);
         if (!widthOk || *request.width < 0)
             return usage(context, "--width must be a number of columns");
     }
-    if (parser.isSet(QStringLiteral("band"))) {
-        const auto band = parseRange(parser.value(QStringLiteral("band")), false);
+    if (arguments.isSet(QStringLiteral("band"))) {
+        const auto band = parseRange(arguments.value(QStringLiteral("band")), false);
         if (!band)
             return usage(context, "--band must be X..Y");
         request.band = *band;
@@ -113,19 +91,12 @@ void runSteps(const TransitionEngine &engine, PreviewState &state, const StepRan
 
 } // namespace
 
-int runTransition(CliContext &context, const QStringList &arguments)
+int runTransition(CliContext &context, const CliArguments &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Run transition steps on a face's source and print the 16 band rows of the buffer."));
-    addFaceOptions(parser);
-    addTransitionOptions(parser);
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("transition"), arguments, context))
-        return *status;
     const std::optional<FaceRequest> face =
-        readFaceRequest(parser, parser.value(QStringLiteral("face")), QStringLiteral("transition"), context);
+        readFaceRequest(arguments, arguments.value(QStringLiteral("face")), context);
     TransitionRequest request;
-    if (!face || !readTransitionRequest(parser, face->face, context, request))
+    if (!face || !readTransitionRequest(arguments, face->face, context, request))
         return CliUsage;
 
     PreviewState state;

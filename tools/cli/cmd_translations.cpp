@@ -29,20 +29,9 @@ private:
     Ttpform m_window;
 };
 
-int runDump(CliContext &context, const QStringList &arguments)
+int runDump(CliContext &context, const CliArguments &arguments)
 {
-    const QString command = QStringLiteral("translations dump");
-    context.command = command;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Write the built-in texts of every window as a language file template: section Translations with "
-        "every key a language file can give, section Message with the first message keys (empty)."));
-    parser.addPositionalArgument(
-        QStringLiteral("file"), QStringLiteral("the file to write (default: example.ini of the home folder)"),
-        QStringLiteral("[FILE]"));
-    if (const auto status = parseCommandArguments(parser, command, arguments, context))
-        return *status;
-    const QStringList files = parser.positionalArguments();
+    const QStringList files = arguments.positional();
     if (files.size() > 1 || files.contains(QString()))
         return context.usage(QStringLiteral("give at most one FILE"));
     const QString path = files.isEmpty() ? context.home.file(QStringLiteral("example.ini")) : files.first();
@@ -75,23 +64,9 @@ bool reportLanguage(CliContext &context, const QString &language, const QList<Tr
     return check.complete();
 }
 
-int runCheck(CliContext &context, const QStringList &arguments)
+int runCheck(CliContext &context, const CliArguments &arguments)
 {
-    const QString command = QStringLiteral("translations check");
-    context.command = command;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Compare language files with every key the editor uses: the texts of every window that have "
-        "something to translate, and every message key of sections Message and NewMessage. Prints, per "
-        "language, the keys missing and the keys that match nothing (misspelt or left over). Exit status "
-        "1 when a language lacks a key."));
-    parser.addPositionalArgument(
-        QStringLiteral("language"),
-        QStringLiteral("a language, such as FRANCAIS (default: every language of the language folder)"),
-        QStringLiteral("[LANGUAGE...]"));
-    if (const auto status = parseCommandArguments(parser, command, arguments, context))
-        return *status;
-    QStringList languages = parser.positionalArguments();
+    QStringList languages = arguments.positional();
     if (languages.isEmpty())
         languages = listLanguages(languageFolder(context.home));
     if (languages.isEmpty())
@@ -107,22 +82,7 @@ int runCheck(CliContext &context, const QStringList &arguments)
 
 } // namespace
 
-int runTranslationsCommand(CliContext &context, const QStringList &arguments)
+int runTranslationsCommand(CliContext &context, const CliArguments &arguments)
 {
-    const QString action = arguments.value(0);
-    if (action == QLatin1String("dump"))
-        return runDump(context, arguments.mid(1));
-    if (action == QLatin1String("check"))
-        return runCheck(context, arguments.mid(1));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The texts of the windows and the language files. dump [FILE]: write the built-in texts as a "
-        "language file template; check [LANGUAGE...]: the keys each language file lacks or misspells. "
-        "ACTION --help tells more."));
-    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("dump or check"),
-                                 QStringLiteral("ACTION"));
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("translations"), arguments, context))
-        return *status;
-    return context.usage(QStringLiteral("give dump or check"));
+    return arguments.lastWord() == QLatin1String("dump") ? runDump(context, arguments) : runCheck(context, arguments);
 }

@@ -20,15 +20,6 @@
 
 namespace {
 
-const char kUsage[] = "Usage: veltrano-cli upgrade check|inspect|load [options]\n\n"
-                      "  check --port DEV --serial SN [--serial SN ...]\n"
-                      "      ask each cross for its firmware version\n"
-                      "  inspect PACKAGE.cross --serial SN [--serial SN ...] [--current TEXT]\n"
-                      "      unpack the package and print what each cross would be sent\n"
-                      "  load PACKAGE.cross --port DEV --serial SN [--serial SN ...]\n"
-                      "      check, then load the package onto the crosses\n\n"
-                      "upgrade KIND --help shows the options of one kind.\n";
-
 enum class UpgradeKind {
     Check,
     Inspect,
@@ -37,7 +28,6 @@ enum class UpgradeKind {
 
 struct UpgradeRequest {
     UpgradeKind kind = UpgradeKind::Check;
-    QString command; // "upgrade check"
     QStringList serials;
     QString port;
     QString package;
@@ -106,56 +96,29 @@ QString usageProblem(const UpgradeRequest &request, const QStringList &positiona
         return QStringLiteral("give one package file (PACKAGE.cross)");
     if (!wantsPackage && !positional.isEmpty())
         return QStringLiteral("unexpected argument ") + positional.first();
-    if (request.serials.isEmpty())
-        return QStringLiteral("give the crosses with --serial SN");
     for (const QString &serial : request.serials) {
         if (!isTenCharacterAddress(serial))
             return QStringLiteral("--serial must be a 10-character serial number such as LD010-0006: ") +
                    serial;
     }
-    if (request.kind != UpgradeKind::Inspect && request.port.isEmpty())
-        return QStringLiteral("give the serial device with --port DEV");
     return {};
 }
 
-std::optional<int> parseRequest(const QStringList &arguments, CliContext &context, UpgradeRequest &request)
+// The request the command line makes; nothing, with the reason printed, when
+// it is not understood.
+std::optional<UpgradeRequest> requestOf(const CliArguments &arguments, CliContext &context)
 {
-    const std::optional<UpgradeKind> kind = kindOf(arguments.value(0));
-    if (!kind) {
-        if (arguments.value(0) == QLatin1String("--help") || arguments.value(0) == QLatin1String("-h")) {
-            context.out << kUsage;
-            return CliOk;
-        }
-        context.err << "veltrano-cli upgrade: say check, inspect or load\n\n" << kUsage;
-        return CliUsage;
+    UpgradeRequest request;
+    request.kind = *kindOf(arguments.lastWord());
+    request.serials = arguments.values(QStringLiteral("serial"));
+    request.port = arguments.value(QStringLiteral("port"));
+    request.current = arguments.value(QStringLiteral("current"));
+    request.package = arguments.positional().value(0);
+    if (const QString problem = usageProblem(request, arguments.positional()); !problem.isEmpty()) {
+        context.usage(problem);
+        return std::nullopt;
     }
-    request.kind = *kind;
-    request.command = QStringLiteral("upgrade ") + arguments.first();
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        request.kind == UpgradeKind::Check ? QStringLiteral("Ask each cross for its firmware version.")
-        : request.kind == UpgradeKind::Inspect
-            ? QStringLiteral("Unpack a package and print what each cross would be sent.")
-            : QStringLiteral("Check the crosses, then load the package onto them."));
-    parser.addOptions({{"serial", "a cross's 10-character serial number (repeatable)", "SN"}});
-    if (request.kind != UpgradeKind::Inspect)
-        parser.addOption({"port", "the serial device of the transmitter", "DEV"});
-    if (request.kind == UpgradeKind::Inspect)
-        parser.addOption({"current", "the crosses' current version text, such as \"6.2.10 190414\"", "TEXT"});
-    if (request.kind != UpgradeKind::Check)
-        parser.addPositionalArgument("PACKAGE", "the upgrade package, a .cross file");
-    if (const auto status = parseCommandArguments(parser, request.command, arguments.mid(1), context))
-        return status;
-    request.serials = parser.values(QStringLiteral("serial"));
-    request.port = request.kind != UpgradeKind::Inspect ? parser.value(QStringLiteral("port")) : QString();
-    request.current =
-        request.kind == UpgradeKind::Inspect ? parser.value(QStringLiteral("current")) : QString();
-    request.package = parser.positionalArguments().value(0);
-    if (const QString problem = usageProblem(request, parser.positionalArguments()); !problem.isEmpty()) {
-        context.err << "veltrano-cli " << request.command << ": " << problem << '\n';
-        return CliUsage;
-    }
-    return std::nullopt;
+    return request;
 }
 
 QString orDash(const QString &text)
@@ -201,7 +164,7 @@ std::optional<UpgradePackage> unpack(const UpgradeRequest &request, CliContext &
 {
     const UnpackResult unpacked = unpackPackage(request.package, context.home);
     if (!unpacked.package)
-        context.err << "veltrano-cli " << request.command << ": " << unpacked.error << '\n';
+        context.fail(unpacked.error);
     return unpacked.package;
 }
 
@@ -216,8 +179,7 @@ bool checkAll(const UpgradeRequest &request, UpgradeSequence &sequence, CliConte
         if (!check.answered) {
             everyOne = false;
             context.out << serial << " no answer\n";
-            context.err << "veltrano-cli " << request.command << ": " << serial << ": "
-                        << describeLinkResult(check.result) << '\n';
+            context.fail(serial + QStringLiteral(": ") + describeLinkResult(check.result));
         } else {
             context.out << serial << ' ' << orDash(check.text) << '\n';
         }
@@ -253,7 +215,7 @@ int runInspect(const UpgradeRequest &request, CliContext &context)
         }
     }
     for (const QString &warning : std::as_const(warnings))
-        context.err << "veltrano-cli " << request.command << ": " << warning << '\n';
+        context.err << context.errorPrefix() << warning << '\n';
     return CliOk;
 }
 
@@ -274,25 +236,24 @@ int runLoad(const UpgradeRequest &request, CliContext &context)
     for (const QString &message : finalMessageLines(outcome))
         context.out << message << '\n';
     if (!outcome.failure.ok())
-        context.err << "veltrano-cli " << request.command << ": " << outcome.failedCross << ": "
-                    << describeLinkResult(outcome.failure) << '\n';
+        context.fail(outcome.failedCross + QStringLiteral(": ") + describeLinkResult(outcome.failure));
     return outcome.everyCrossUpgraded(int(crosses.size())) ? CliOk : CliFailed;
 }
 
 } // namespace
 
-int runUpgrade(CliContext &context, const QStringList &arguments)
+int runUpgrade(CliContext &context, const CliArguments &arguments)
 {
-    UpgradeRequest request;
-    if (const std::optional<int> status = parseRequest(arguments, context, request))
-        return *status;
-    switch (request.kind) {
+    const std::optional<UpgradeRequest> request = requestOf(arguments, context);
+    if (!request)
+        return CliUsage;
+    switch (request->kind) {
     case UpgradeKind::Check:
-        return runCheck(request, context);
+        return runCheck(*request, context);
     case UpgradeKind::Inspect:
-        return runInspect(request, context);
+        return runInspect(*request, context);
     case UpgradeKind::Load:
-        return runLoad(request, context);
+        return runLoad(*request, context);
     }
     return CliUsage;
 }

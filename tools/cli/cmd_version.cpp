@@ -3,22 +3,13 @@
 #include "tools/cli/commands.h"
 #include "tools/cli/settingoptions.h"
 
-int runVersion(CliContext &context, const QStringList &arguments)
+int runVersion(CliContext &context, const CliArguments &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Ask a cross for its firmware version."));
-    parser.addOptions({{"serial", "the cross's 10-character serial number", "SN"},
-                       {"port", "the serial device (default: discovery, else commport)", "DEV"}});
-    if (const auto status = parseCommandArguments(parser, QStringLiteral("version"), arguments, context))
-        return *status;
-    const QString serial = parser.value(QStringLiteral("serial"));
-    if (!parser.positionalArguments().isEmpty() || !isSerialNumber(serial)) {
-        context.err << "veltrano-cli version: give --serial with a 10-character serial number such "
-                       "as LD010-0006\n";
-        return CliUsage;
-    }
+    const QString serial = arguments.value(QStringLiteral("serial"));
+    if (!isSerialNumber(serial))
+        return context.usage(QStringLiteral("--serial must be a 10-character serial number such as LD010-0006"));
 
-    CliLink link(context, parser.value(QStringLiteral("port")));
+    CliLink link(context, arguments.value(QStringLiteral("port")));
     const BlockExchange answer =
         link.link().QueryVersion(blockFrame(serial, BlockCommand::VersionQuery, emptyBlockData()));
     if (answer.result.ok() || answer.result.outcome == LinkOutcome::UnreadableVersion) {

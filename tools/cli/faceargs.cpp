@@ -2,8 +2,6 @@
 
 #include "tools/cli/clitime.h"
 
-#include <QCommandLineParser>
-
 namespace {
 
 class NoTimers final : public PreviewTimers
@@ -39,45 +37,34 @@ QChar cellCharacter(ledmatrix::CellColour colour)
 
 } // namespace
 
-void addFaceOptions(QCommandLineParser &parser)
-{
-    parser.addOption(
-        {QStringLiteral("font"), QStringLiteral("font code: 32, 48 or 64"), QStringLiteral("code")});
-    parser.addOption({QStringLiteral("at"), QStringLiteral("the clock (default: now)"),
-                      QStringLiteral("YYYY-MM-DDTHH:MM[:SS]")});
-    parser.addOption({QStringLiteral("short-date"), QStringLiteral("the date as DD/MM")});
-    parser.addOption({QStringLiteral("invert"), QStringLiteral("invert the display")});
-    parser.addOption({QStringLiteral("cross-option"), QStringLiteral("light the arms' pattern")});
-}
-
-std::optional<FaceRequest> readFaceRequest(const QCommandLineParser &parser, const QString &faceName,
-                                           const QString &command, CliContext &context)
+std::optional<FaceRequest> readFaceRequest(const CliArguments &arguments, const QString &faceName,
+                                           CliContext &context)
 {
     FaceRequest request;
     const std::optional<CliFace> face = faceNamed(faceName);
     if (!face) {
-        context.err << "veltrano-cli " << command << ": the face is time, date or temperature\n";
+        context.usage(QStringLiteral("the face is time, date or temperature"));
         return std::nullopt;
     }
     request.face = *face;
-    const QString font = parser.value(QStringLiteral("font"));
+    const QString font = arguments.value(QStringLiteral("font"));
     if (font != QLatin1String("32") && font != QLatin1String("48") && font != QLatin1String("64")) {
-        context.err << "veltrano-cli " << command << ": --font must be 32, 48 or 64\n";
+        context.usage(QStringLiteral("--font must be 32, 48 or 64"));
         return std::nullopt;
     }
     request.options.fontCode = font.toInt();
     request.at = QDateTime::currentDateTime();
-    if (parser.isSet(QStringLiteral("at"))) {
-        const std::optional<QDateTime> at = parseCliTime(parser.value(QStringLiteral("at")));
+    if (arguments.isSet(QStringLiteral("at"))) {
+        const std::optional<QDateTime> at = parseCliTime(arguments.value(QStringLiteral("at")));
         if (!at) {
-            context.err << "veltrano-cli " << command << ": " << cliTimeError() << '\n';
+            context.usage(cliTimeError());
             return std::nullopt;
         }
         request.at = *at;
     }
-    request.options.shortDate = parser.isSet(QStringLiteral("short-date"));
-    request.options.invert = parser.isSet(QStringLiteral("invert"));
-    request.options.crossOption = parser.isSet(QStringLiteral("cross-option"));
+    request.options.shortDate = arguments.isSet(QStringLiteral("short-date"));
+    request.options.invert = arguments.isSet(QStringLiteral("invert"));
+    request.options.crossOption = arguments.isSet(QStringLiteral("cross-option"));
     return request;
 }
 

@@ -17,13 +17,11 @@ struct FaceRequest {
     QDateTime at;
 };
 
-// --font, --at, --short-date, --invert and --cross-option.
-void addFaceOptions(QCommandLineParser &parser);
-
-// The face named `faceName` with the options given; on a usage error prints
-// the reason and returns nothing.
-std::optional<FaceRequest> readFaceRequest(const QCommandLineParser &parser, const QString &faceName,
-                                           const QString &command, CliContext &context);
+// The face named `faceName` with the face options given (--font, --at,
+// --short-date, --invert, --cross-option); on a usage error prints the
+// reason and returns nothing.
+std::optional<FaceRequest> readFaceRequest(const CliArguments &arguments, const QString &faceName,
+                                           CliContext &context);
 
 // Builds the face into `state` as the preview would, static where it can be.
 FaceHandOff buildFace(PreviewState &state, const FaceRequest &request);

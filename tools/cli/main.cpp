@@ -6,63 +6,99 @@
 // output), 2 the command line was not understood.
 
 #include "app/settings/homesetup.h"
+#include "app/settings/versiontext.h"
+#include "tools/cli/clihelp.h"
+#include "tools/cli/cliparser.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/textmodule.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
+
+#include <csignal>
+#include <cstdio>
 
 namespace {
 
-void printHelp(QTextStream &out)
+// The home folder the command runs in, checked: missing, not a folder or not
+// writable, whatever named it, ends the command with the reason.
+std::optional<HomeFolder> usableHome(const CliCommandLine &line, QTextStream &err)
 {
-    out << "Usage: veltrano-cli [--home DIR] COMMAND [options]\n\n"
-           "Options:\n"
-           "  --home DIR   home folder, before or after the command; without it: $VELTRANO_HOME,\n"
-           "               else the folder of the program when it holds a vividivu.ini or is a\n"
-           "               writable folder outside an installation, else the user's data folder\n"
-           "               (~/.local/share/veltrano), made from the installed default content;\n"
-           "               `veltrano-cli home` prints it\n"
-           "  --help       this help; COMMAND --help for a command's options\n"
-           "  --version    the program's version\n\n"
-           "Commands:\n";
-    for (const CliCommand &command : cliCommands())
-        out << "  " << command.name.leftJustified(14) << ' ' << command.summary << '\n';
+    const HomeSetup setup = setUpHomeForThisProcess(line.home);
+    const QString prefix = QStringLiteral("veltrano-cli %1: ").arg(line.path);
+    if (const std::optional<HomeProblem> problem = homeFolderProblem(setup.home.root())) {
+        err << prefix << homeProblemText(setup.home.root(), setup.source, *problem) << '\n';
+        return std::nullopt;
+    }
+    // A default file that could not be copied leaves the rest usable.
+    for (const QString &problem : setup.problems)
+        err << prefix << problem << '\n';
+    return setup.home;
 }
 
-const CliCommand *findCommand(const QString &name)
+int runCommandLine(const CliCommandLine &line, QTextStream &out, QTextStream &err)
 {
-    for (const CliCommand &command : cliCommands()) {
-        if (command.name == name)
-            return &command;
+    switch (line.request) {
+    case CliRequest::Help:
+        out << (line.command ? cliCommandHelp(*line.command, line.path) : cliProgramHelp(cliCommands()));
+        return CliOk;
+    case CliRequest::Version:
+        out << versionText(QStringLiteral("veltrano-cli"), QStringLiteral(VELTRANO_VERSION));
+        return CliOk;
+    case CliRequest::Usage:
+        err << cliUsageText(line.path, line.error);
+        return CliUsage;
+    case CliRequest::Run:
+        break;
     }
-    return nullptr;
+    const std::optional<HomeFolder> home = usableHome(line, err);
+    if (!home)
+        return CliFailed;
+    CliContext context{*home, out, err, line.path};
+    const std::variant<CliArguments, QString> arguments =
+        parseCliArguments(*line.command, line.path, line.words);
+    if (const QString *error = std::get_if<QString>(&arguments))
+        return context.usage(*error);
+    return line.command->run(context, std::get<CliArguments>(arguments));
 }
 
-// Takes every --home DIR (or --home=DIR) out of the arguments, wherever it
-// stands before a "--"; the last one counts. False when one has no value.
-bool takeHomeOption(QStringList &arguments, std::optional<QString> &home)
+// The standard output as GNU tools treat it: a write that fails (a full disk)
+// is an error the user hears of, while a reader that went away (head) ends
+// the program quietly, by the signal.
+class StandardOutput
 {
-    for (int i = 0; i < arguments.size() && arguments[i] != QLatin1String("--");) {
-        if (arguments[i].startsWith(QLatin1String("--home="))) {
-            home = arguments.takeAt(i).mid(7);
-        } else if (arguments[i] == QLatin1String("--home")) {
-            if (i + 1 >= arguments.size())
-                return false;
-            arguments.removeAt(i);
-            home = arguments.takeAt(i);
-        } else {
-            ++i;
-        }
+public:
+    StandardOutput()
+    {
+#ifdef SIGPIPE
+        std::signal(SIGPIPE, SIG_DFL);
+#endif
+        m_file.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
     }
-    return true;
-}
+
+    QTextStream &stream() { return m_stream; }
+
+    // The exit status once everything is written: a failed write makes a
+    // success a failure.
+    int finish(int status, QTextStream &err)
+    {
+        m_stream.flush();
+        if (m_stream.status() != QTextStream::WriteFailed)
+            return status;
+        err << "veltrano-cli: write error: " << m_file.errorString() << '\n';
+        return status == CliOk ? CliFailed : status;
+    }
+
+private:
+    QFile m_file;
+    QTextStream m_stream{&m_file};
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTextStream out(stdout);
+    StandardOutput output;
     QTextStream err(stderr);
     std::unique_ptr<QCoreApplication> app;
     if (const QString module = guiModuleOfCommand(argc, argv); !module.isEmpty()) {
@@ -76,46 +112,7 @@ int main(int argc, char **argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
 
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    std::optional<QString> homeOption;
-    if (!takeHomeOption(arguments, homeOption)) {
-        err << "veltrano-cli: --home needs a folder\n";
-        return CliUsage;
-    }
-    while (!arguments.isEmpty() && arguments.constFirst().startsWith(QLatin1String("--"))) {
-        const QString option = arguments.takeFirst();
-        if (option == QLatin1String("--help")) {
-            printHelp(out);
-            return CliOk;
-        }
-        if (option == QLatin1String("--version")) {
-            out << "veltrano-cli " << VELTRANO_VERSION << '\n';
-            return CliOk;
-        }
-        err << "veltrano-cli: unknown option " << option << "\n\n";
-        printHelp(err);
-        return CliUsage;
-    }
-    if (arguments.isEmpty()) {
-        printHelp(err);
-        return CliUsage;
-    }
-    const QString name = arguments.takeFirst();
-    const CliCommand *command = findCommand(name);
-    if (!command) {
-        err << "veltrano-cli: unknown command " << name << "\n\n";
-        printHelp(err);
-        return CliUsage;
-    }
-
-    // A mistyped folder must not be taken for a home without settings.
-    if (homeOption && !QFileInfo(*homeOption).isDir()) {
-        err << "veltrano-cli " << name << ": the home folder " << *homeOption << " does not exist\n";
-        return CliFailed;
-    }
-    const HomeSetup home = setUpHomeForThisProcess(homeOption);
-    for (const QString &problem : home.problems)
-        err << "veltrano-cli: " << problem << '\n';
-    CliContext context{home.home, out, err, name};
-    return command->run(context, arguments);
+    const CliCommandLine line = parseCliCommandLine(cliCommands(), QCoreApplication::arguments().mid(1));
+    const int status = runCommandLine(line, output.stream(), err);
+    return output.finish(status, err);
 }

@@ -3,7 +3,6 @@
 #include "link/crossmodel.h"
 #include "tools/cli/clitime.h"
 
-#include <QCommandLineParser>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -12,60 +11,42 @@
 
 namespace {
 
-struct KindEntry {
-    const char *name;
-    SettingKind kind;
-    QStringList required; // besides --serial
-    QStringList optional;
-    bool sendable;
-};
-
-const std::vector<KindEntry> &kinds()
+// The kinds by the name the command line gives them.
+const std::vector<std::pair<const char *, SettingKind>> &kinds()
 {
-    static const std::vector<KindEntry> table = {
-        {"clock", SettingKind::Clock, {}, {}, true},
-        {"sync", SettingKind::Sync, {}, {"id"}, true},
-        {"brightness", SettingKind::Brightness, {"program", "level"}, {}, true},
-        {"hours", SettingKind::Hours, {"program"}, {}, true},
-        {"switch-off", SettingKind::SwitchOff, {}, {}, true},
-        {"switch-on", SettingKind::SwitchOn, {}, {}, true},
-        {"config", SettingKind::Config, {"values"}, {}, true},
-        {"config-read", SettingKind::ConfigRead, {}, {}, false},
-        {"block", SettingKind::Block, {"command"}, {"data"}, false},
-        {"outline", SettingKind::Outline, {"value"}, {}, true},
-        {"temperature", SettingKind::Temperature, {"value"}, {}, true},
-        {"driver", SettingKind::Driver, {"value"}, {}, true},
-        {"rotation", SettingKind::Rotation, {"value"}, {}, true},
+    static const std::vector<std::pair<const char *, SettingKind>> table = {
+        {"clock", SettingKind::Clock},
+        {"sync", SettingKind::Sync},
+        {"brightness", SettingKind::Brightness},
+        {"hours", SettingKind::Hours},
+        {"switch-off", SettingKind::SwitchOff},
+        {"switch-on", SettingKind::SwitchOn},
+        {"config", SettingKind::Config},
+        {"config-read", SettingKind::ConfigRead},
+        {"block", SettingKind::Block},
+        {"outline", SettingKind::Outline},
+        {"temperature", SettingKind::Temperature},
+        {"driver", SettingKind::Driver},
+        {"rotation", SettingKind::Rotation},
     };
     return table;
-}
-
-QString kindNames(SettingUse use)
-{
-    QStringList names;
-    for (const KindEntry &entry : kinds()) {
-        if (use == SettingUse::Frame || entry.sendable)
-            names << QLatin1String(entry.name);
-    }
-    return names.join(QStringLiteral(", "));
 }
 
 class Reader
 {
 public:
-    Reader(QCommandLineParser &parser, CliContext &context, QString command)
-        : m_parser(parser)
+    Reader(const CliArguments &arguments, CliContext &context)
+        : m_arguments(arguments)
         , m_context(context)
-        , m_command(std::move(command))
     {
     }
 
     bool fail(const QString &message)
     {
-        m_context.err << "veltrano-cli " << m_command << ": " << message << '\n';
+        m_context.usage(message);
         return false;
     }
-    QString value(const char *name) const { return m_parser.value(QLatin1String(name)); }
+    QString value(const char *name) const { return m_arguments.value(QLatin1String(name)); }
 
     bool readProgram(ProgramKind &program)
     {
@@ -160,65 +141,19 @@ public:
     }
 
 private:
-    QCommandLineParser &m_parser;
+    const CliArguments &m_arguments;
     CliContext &m_context;
-    QString m_command;
 };
 
-QList<QCommandLineOption> settingOptions(SettingUse use)
-{
-    QList<QCommandLineOption> options = {
-        {"serial", "the cross's 10-character serial number", "SN"},
-        {"id", "sync: the group identifier (default 00000-0000)", "ID"},
-        {"program", "brightness, hours: normal or special", "KIND"},
-        {"level", "brightness: auto, low, normal or high", "LEVEL"},
-        {"values", "config: summer time, maximum brightness, mode, month count", "A,B,C,D"},
-        {"value",
-         "outline 0|1, temperature -10..10, driver 0 (DM13)|1 (595), rotation 0|1|2 (as the port window "
-         "offers them)",
-         "V"},
-    };
-    if (use == SettingUse::Frame) {
-        options << QCommandLineOption("at", "clock: the local time sent", "YYYY-MM-DDTHH:MM[:SS]")
-                << QCommandLineOption("command", "block: the block command", "HEX")
-                << QCommandLineOption("data", "block: the data (default 00 00 for E1, E3, E4)", "HEX");
-    } else {
-        options << QCommandLineOption("port", "the serial device (default: discovery, else commport)", "DEV");
-    }
-    return options;
-}
-
-bool checkOptions(const KindEntry &entry, SettingUse use, QCommandLineParser &parser, Reader &reader)
-{
-    QStringList allowed = entry.required + entry.optional + QStringList{"serial"};
-    if (use == SettingUse::Frame && entry.kind == SettingKind::Clock)
-        allowed << QStringLiteral("at");
-    if (use == SettingUse::Send)
-        allowed << QStringLiteral("port");
-    QStringList required = entry.required + QStringList{"serial"};
-    if (use == SettingUse::Frame && entry.kind == SettingKind::Clock)
-        required << QStringLiteral("at");
-    for (const QString &name : parser.optionNames()) {
-        if (!allowed.contains(name))
-            return reader.fail(
-                QStringLiteral("--%1 does not apply to %2").arg(name, QLatin1String(entry.name)));
-    }
-    for (const QString &name : required) {
-        if (!parser.isSet(name))
-            return reader.fail(QStringLiteral("%1 needs --%2").arg(QLatin1String(entry.name), name));
-    }
-    return true;
-}
-
-bool readKindOptions(SettingRequest &request, Reader &reader, const QCommandLineParser &parser)
+bool readKindOptions(SettingRequest &request, Reader &reader, const CliArguments &arguments)
 {
     switch (request.kind) {
     case SettingKind::Clock:
-        if (!parser.optionNames().contains(QStringLiteral("at")))
+        if (!arguments.isSet(QStringLiteral("at")))
             return true; // sent with the time of sending
         return reader.readAt(request.at.emplace());
     case SettingKind::Sync:
-        request.syncIdentifier = parser.isSet("id") ? reader.value("id") : unsynchronisedIdentifier();
+        request.syncIdentifier = reader.value("id"); // the unsynchronised group unless given
         return isTenCharacterAddress(request.syncIdentifier) ||
                reader.fail(QStringLiteral("--id must be 10 printable ASCII characters without a space"));
     case SettingKind::Brightness:
@@ -247,7 +182,7 @@ bool readKindOptions(SettingRequest &request, Reader &reader, const QCommandLine
                            request.blockCommand == BlockCommand::EndUpgrade ||
                            request.blockCommand == BlockCommand::VersionQuery;
         request.blockData = plain ? emptyBlockData() : QByteArray();
-        return !parser.isSet("data") || reader.readHex("data", request.blockData);
+        return !arguments.isSet(QStringLiteral("data")) || reader.readHex("data", request.blockData);
     }
     }
     return false;
@@ -285,57 +220,26 @@ bool isTenCharacterAddress(const QString &text)
     return isSerialNumber(text);
 }
 
-static void prepareSettingParser(QCommandLineParser &parser, SettingUse use)
-{
-    parser.setApplicationDescription(use == SettingUse::Frame
-                                         ? QStringLiteral("Print a frame as it goes on the wire.")
-                                         : QStringLiteral("Send a setting to a cross over a serial port."));
-    parser.addPositionalArgument(QStringLiteral("kind"), kindNames(use), QStringLiteral("KIND"));
-    parser.addOptions(settingOptions(use));
-}
-
-bool printedSettingHelp(SettingUse use, const QStringList &arguments, CliContext &context)
-{
-    if (!arguments.contains(QLatin1String("--help")) && !arguments.contains(QLatin1String("-h")))
-        return false;
-    QCommandLineParser parser;
-    prepareSettingParser(parser, use);
-    addCommandHelpOption(parser);
-    context.out << commandHelpText(parser, use == SettingUse::Frame ? QStringLiteral("frame")
-                                                                    : QStringLiteral("send"));
-    return true;
-}
-
-std::optional<SettingRequest> parseSettingRequest(SettingUse use, const QStringList &arguments,
+std::optional<SettingRequest> parseSettingRequest(SettingUse use, const CliArguments &arguments,
                                                   CliContext &context)
 {
-    const QString command = use == SettingUse::Frame ? QStringLiteral("frame") : QStringLiteral("send");
-    QCommandLineParser parser;
-    prepareSettingParser(parser, use);
-    if (parseCommandArguments(parser, command, arguments, context))
-        return std::nullopt; // not understood (help is printed before, by printedSettingHelp)
-
-    Reader reader(parser, context, command);
-    const QStringList positional = parser.positionalArguments();
-    const auto entry = std::find_if(kinds().begin(), kinds().end(), [&](const KindEntry &candidate) {
-        return positional.size() == 1 && positional[0] == QLatin1String(candidate.name) &&
-               (use == SettingUse::Frame || candidate.sendable);
+    Reader reader(arguments, context);
+    const auto entry = std::find_if(kinds().begin(), kinds().end(), [&](const auto &candidate) {
+        return arguments.lastWord() == QLatin1String(candidate.first);
     });
     if (entry == kinds().end()) {
-        reader.fail(QStringLiteral("give one of: ") + kindNames(use));
+        reader.fail(QStringLiteral("unknown kind ") + arguments.lastWord());
         return std::nullopt;
     }
     SettingRequest request;
-    request.kind = entry->kind;
+    request.kind = entry->second;
     request.serial = reader.value("serial");
     request.port = use == SettingUse::Send ? reader.value("port") : QString();
-    if (!checkOptions(*entry, use, parser, reader))
-        return std::nullopt;
     if (!isTenCharacterAddress(request.serial)) {
         reader.fail(QStringLiteral("--serial must be a 10-character serial number such as LD010-0006"));
         return std::nullopt;
     }
-    if (!readKindOptions(request, reader, parser))
+    if (!readKindOptions(request, reader, arguments))
         return std::nullopt;
     return request;
 }

@@ -50,13 +50,11 @@ enum class SettingUse {
     Send,  // perform it on a serial device
 };
 
-// Parses "KIND --serial SN [options]" of `frame` and `send`. Prints the reason
-// and returns nullopt on a usage error.
-std::optional<SettingRequest> parseSettingRequest(SettingUse use, const QStringList &arguments,
+// The request of "frame KIND" or "send KIND" (the command table says which
+// options each kind takes). Prints the reason and returns nullopt when a value
+// is not understood.
+std::optional<SettingRequest> parseSettingRequest(SettingUse use, const CliArguments &arguments,
                                                   CliContext &context);
-
-// Prints the options of `frame` or `send` when the arguments ask for --help.
-bool printedSettingHelp(SettingUse use, const QStringList &arguments, CliContext &context);
 
 // A serial number or sync identifier: 10 printable ASCII characters without a
 // space, the rule of isSerialNumber.

@@ -7,7 +7,7 @@
 namespace {
 
 using CreateApplication = QCoreApplication *(*)(int &argc, char **argv);
-using RunCommand = int (*)(CliContext &context, const QStringList &arguments);
+using RunCommand = int (*)(CliContext &context, const CliArguments &arguments);
 
 // Loaded once and kept for the life of the process.
 QLibrary &guiModule()
@@ -84,33 +84,30 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &modu
 
 namespace {
 
-// Runs the loaded module's function `symbol` for the command `name`.
-int runModuleCommand(const char *symbol, const char *name, CliContext &context, const QStringList &arguments)
+// Runs the loaded module's function `symbol` for the command.
+int runModuleCommand(const char *symbol, CliContext &context, const CliArguments &arguments)
 {
     const auto run = reinterpret_cast<RunCommand>(guiModule().resolve(symbol));
-    if (!run) {
-        context.err << "veltrano-cli " << name
-                    << ": the module of the command is missing: " << guiModule().errorString() << '\n';
-        return CliFailed;
-    }
+    if (!run)
+        return context.fail(QStringLiteral("the module of the command is missing: ") + guiModule().errorString());
     return run(context, arguments);
 }
 
 } // namespace
 
-int runRenderText(CliContext &context, const QStringList &arguments)
+int runRenderText(CliContext &context, const CliArguments &arguments)
 {
-    return runModuleCommand(VELTRANO_CLI_TEXT_RENDER, "render-text", context, arguments);
+    return runModuleCommand(VELTRANO_CLI_TEXT_RENDER, context, arguments);
 }
 
-int runProgram(CliContext &context, const QStringList &arguments)
+int runProgram(CliContext &context, const CliArguments &arguments)
 {
-    return runModuleCommand(VELTRANO_CLI_TEXT_PROGRAM, "program", context, arguments);
+    return runModuleCommand(VELTRANO_CLI_TEXT_PROGRAM, context, arguments);
 }
 
-int runTranslations(CliContext &context, const QStringList &arguments)
+int runTranslations(CliContext &context, const CliArguments &arguments)
 {
-    return runModuleCommand(VELTRANO_CLI_WINDOWS_TRANSLATIONS, "translations", context, arguments);
+    return runModuleCommand(VELTRANO_CLI_WINDOWS_TRANSLATIONS, context, arguments);
 }
 
 CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, QString &error)
@@ -126,12 +123,12 @@ CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, 
     };
 }
 
-int runFrameProgram(CliContext &context, const QStringList &arguments)
+int runFrameProgram(CliContext &context, const CliArguments &arguments)
 {
-    return runModuleCommand(VELTRANO_CLI_TEXT_FRAME_PROGRAM, "frames program", context, arguments);
+    return runModuleCommand(VELTRANO_CLI_TEXT_FRAME_PROGRAM, context, arguments);
 }
 
-int runSendProgram(CliContext &context, const QStringList &arguments)
+int runSendProgram(CliContext &context, const CliArguments &arguments)
 {
-    return runModuleCommand(VELTRANO_CLI_TEXT_SEND_PROGRAM, "send program", context, arguments);
+    return runModuleCommand(VELTRANO_CLI_TEXT_SEND_PROGRAM, context, arguments);
 }

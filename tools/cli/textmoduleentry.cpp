@@ -13,12 +13,12 @@ extern "C" Q_DECL_EXPORT QCoreApplication *veltranoCliTextApplication(int &argc,
     return new QGuiApplication(argc, argv);
 }
 
-extern "C" Q_DECL_EXPORT int veltranoCliTextRender(CliContext &context, const QStringList &arguments)
+extern "C" Q_DECL_EXPORT int veltranoCliTextRender(CliContext &context, const CliArguments &arguments)
 {
     return runRenderTextCommand(context, arguments);
 }
 
-extern "C" Q_DECL_EXPORT int veltranoCliTextProgram(CliContext &context, const QStringList &arguments)
+extern "C" Q_DECL_EXPORT int veltranoCliTextProgram(CliContext &context, const CliArguments &arguments)
 {
     return runProgramCommand(context, arguments);
 }
@@ -29,12 +29,12 @@ extern "C" Q_DECL_EXPORT void veltranoCliTextPlay(CliContext &context, const QSt
     playRenderedText(context, serials, item, player);
 }
 
-extern "C" Q_DECL_EXPORT int veltranoCliTextFrameProgram(CliContext &context, const QStringList &arguments)
+extern "C" Q_DECL_EXPORT int veltranoCliTextFrameProgram(CliContext &context, const CliArguments &arguments)
 {
     return runFrameProgramCommand(context, arguments);
 }
 
-extern "C" Q_DECL_EXPORT int veltranoCliTextSendProgram(CliContext &context, const QStringList &arguments)
+extern "C" Q_DECL_EXPORT int veltranoCliTextSendProgram(CliContext &context, const CliArguments &arguments)
 {
     return runSendProgramCommand(context, arguments);
 }

@@ -12,7 +12,7 @@ extern "C" Q_DECL_EXPORT QCoreApplication *veltranoCliWindowsApplication(int &ar
     return new QApplication(argc, argv);
 }
 
-extern "C" Q_DECL_EXPORT int veltranoCliWindowsTranslations(CliContext &context, const QStringList &arguments)
+extern "C" Q_DECL_EXPORT int veltranoCliWindowsTranslations(CliContext &context, const CliArguments &arguments)
 {
     return runTranslationsCommand(context, arguments);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kUserData = QStringLiteral("/home/ann/.local/share/veltrano");
@@ -149,6 +151,36 @@ TEST_F(DefaultContent, WhatCannotBeCopiedIsNamed)
     ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
     EXPECT_EQ(problems.first(), "cannot create the folder " + home() + "/temp");
     EXPECT_TRUE(QFileInfo::exists(home() + "/language/ENGLISH.ini"));
+}
+
+TEST(HomeFolderProblem, SaysWhatIsWrongAndWhereTheFolderCameFrom)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file");
+    testsupport::writeBytes(file, "not a folder");
+    EXPECT_EQ(homeFolderProblem(dir.path()), std::nullopt);
+    EXPECT_EQ(homeFolderProblem(dir.filePath("missing")), HomeProblem::Missing);
+    EXPECT_EQ(homeFolderProblem(file), HomeProblem::NotAFolder);
+
+    EXPECT_EQ(homeProblemText("/srv/x", HomeSource::Option, HomeProblem::Missing),
+              "the home folder /srv/x (from --home) does not exist");
+    EXPECT_EQ(homeProblemText("/srv/x", HomeSource::Environment, HomeProblem::NotAFolder),
+              "the home folder /srv/x (from VELTRANO_HOME) is not a folder");
+    EXPECT_EQ(homeProblemText("/opt/v/bin", HomeSource::ProgramFolder, HomeProblem::NotWritable),
+              "the home folder /opt/v/bin (the folder of the program) is not writable");
+    // The user's data folder is made when missing: missing means it could not be.
+    EXPECT_EQ(homeProblemText("/h/.local/share/veltrano", HomeSource::UserData, HomeProblem::Missing),
+              "the home folder /h/.local/share/veltrano (the user's data folder) cannot be created");
+}
+
+TEST(HomeFolderProblem, AFolderThisUserCannotWriteIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write into any folder";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(homeFolderProblem(dir.path()), HomeProblem::NotWritable);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

@@ -87,35 +87,33 @@ TEST(CliFrame, UnreadableSettingsAndBadOptionsAreRefused)
     const CliRun badDate = frame(QStringList{"hours", "--program", "special"} + kSerial,
                                  "[time]\nSpecialTimeYear2=31-02-2099\n");
     EXPECT_EQ(badDate.status, 1);
-    EXPECT_EQ(badDate.err, "veltrano-cli frame: dd-MM-yyyy\n");
+    EXPECT_EQ(badDate.err, "veltrano-cli frame hours: dd-MM-yyyy\n");
 
     // A year the cross cannot keep: its frame would be short.
     const CliRun oldClock = frame(QStringList{"clock", "--at", "0999-12-31T23:59"} + kSerial);
     EXPECT_EQ(oldClock.status, 1);
-    EXPECT_EQ(oldClock.err, "veltrano-cli frame: the clock reads 0999-12-31 23:59:00; a cross keeps the "
+    EXPECT_EQ(oldClock.err, "veltrano-cli frame clock: the clock reads 0999-12-31 23:59:00; a cross keeps the "
                             "years 2000 to 2099 only\n");
     EXPECT_TRUE(oldClock.out.isEmpty());
 
     const struct {
         QStringList arguments;
-        QString err;
+        QString reason;
     } cases[] = {
         {{"config", "--values", "0,1,2,300", "--serial", "LD010-0006"},
-         "veltrano-cli frame: --values must be four numbers 0..255 separated by commas\n"},
-        {{"sync", "--serial", "LD010-006"},
-         "veltrano-cli frame: --serial must be a 10-character serial number such as LD010-0006\n"},
-        {{"clock", "--serial", "LD010-0006"}, "veltrano-cli frame: clock needs --at\n"},
+         "--values must be four numbers 0..255 separated by commas"},
+        {{"sync", "--serial", "LD010-006"}, "--serial must be a 10-character serial number such as LD010-0006"},
+        {{"clock", "--serial", "LD010-0006"}, "--at is needed"},
         {{"clock", "--at", "2026-03-01 07:05", "--serial", "LD010-0006"},
-         "veltrano-cli frame: --at must be a local time YYYY-MM-DDTHH:MM[:SS]\n"},
+         "--at must be a local time YYYY-MM-DDTHH:MM[:SS]"},
         {{"sync", "--id", "LD010 0006", "--serial", "LD010-0006"},
-         "veltrano-cli frame: --id must be 10 printable ASCII characters without a space\n"},
-        {{"switch-on", "--program", "normal", "--serial", "LD010-0006"},
-         "veltrano-cli frame: --program does not apply to switch-on\n"},
+         "--id must be 10 printable ASCII characters without a space"},
+        {{"switch-on", "--program", "normal", "--serial", "LD010-0006"}, "unknown option --program"},
     };
     for (const auto &c : cases) {
         const CliRun run = frame(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(run.err.toStdString(), c.err.toStdString());
+        EXPECT_EQ(run.err.toStdString(), usageError("frame " + c.arguments[0], c.reason).toStdString());
     }
 }
 
@@ -148,13 +146,13 @@ TEST(CliFrame, PortWindowValuesOutOfRangeExitTwo)
         {{"temperature", "--value", "-11"}, "--value of temperature must be -10..10"},
         {{"driver", "--value", "DM13"}, "--value of driver must be 0 (DM13) or 1 (595)"},
         {{"rotation", "--value", "3"}, "--value of rotation must be 0, 1 or 2"},
-        {{"rotation"}, "rotation needs --value"},
-        {{"clock", "--value", "1", "--at", "2026-03-01T07:05:09"}, "--value does not apply to clock"},
+        {{"rotation"}, "--value is needed"},
+        {{"clock", "--value", "1", "--at", "2026-03-01T07:05:09"}, "unknown option --value"},
     };
     for (const auto &c : cases) {
         const CliRun frameRun = frame(c.arguments + kSerial);
         EXPECT_EQ(frameRun.status, 2) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(frameRun.err.toStdString(), "veltrano-cli frame: " + std::string(c.err) + "\n");
+        EXPECT_EQ(frameRun.err, usageError("frame " + c.arguments[0], c.err));
     }
     // send refuses the same before any port is opened.
     QTemporaryDir home;
@@ -162,7 +160,7 @@ TEST(CliFrame, PortWindowValuesOutOfRangeExitTwo)
         runCli({"send", "rotation", "--value", "3", "--port", "/dev/veltrano-none", "--serial", "LD010-0006"},
                home.path());
     EXPECT_EQ(send.status, 2);
-    EXPECT_EQ(send.err, "veltrano-cli send: --value of rotation must be 0, 1 or 2\n");
+    EXPECT_EQ(send.err, usageError("send rotation", "--value of rotation must be 0, 1 or 2"));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST(CliModel, WithoutSerialNumbersIsAUsageError)
     const CliRun run = runCli({"model"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "veltrano-cli model: give one or more serial numbers\n");
+    EXPECT_EQ(run.err, usageError("model", "give one or more serial numbers"));
 
     EXPECT_EQ(runCli({"model", "--colour", "LD010-0006"}).status, 2);
 
@@ -34,8 +34,9 @@ TEST(CliModel, WithoutSerialNumbersIsAUsageError)
         const CliRun refused = runCli({"model", "LD010-0006", text});
         EXPECT_EQ(refused.status, 2) << text.toStdString();
         EXPECT_EQ(refused.out, "");
-        EXPECT_EQ(refused.err, "veltrano-cli model: not a serial number: \"" + text +
-                                   "\" (10 printable characters without a space, such as LD010-0006)\n");
+        EXPECT_EQ(refused.err, usageError("model", "not a serial number: \"" + text +
+                                                       "\" (10 printable characters without a space, such as "
+                                                       "LD010-0006)"));
     }
 }
 

@@ -156,31 +156,31 @@ TEST(CliPlay, UsageErrorsAreExplained)
 {
     struct Case {
         QStringList arguments;
-        const char *message;
+        QString message;
     };
     const Case cases[] = {
-        {{"play", "--ticks", "3"}, "veltrano-cli play: give either --item or --animation\n"},
+        {{"play", "--ticks", "3"}, usageError("play", "give either --item or --animation")},
         {{"play", "--item", "clock", "--effect", "3", "--ticks", "1"},
-         "veltrano-cli play: --item must be time, date, temperature or text\n"},
+         usageError("play", "--item must be time, date, temperature or text")},
         {{"play", "--item", "time", "--effect", "19", "--ticks", "1"},
-         "veltrano-cli play: --effect must be a code 0..18\n"},
-        {{"play", "--item", "time", "--effect", "3"}, "veltrano-cli play: --ticks is needed\n"},
+         usageError("play", "--effect must be a code 0..18")},
+        {{"play", "--item", "time", "--effect", "3"}, usageError("play", "--ticks is needed")},
         {{"play", "--item", "time", "--effect", "3", "--ticks", "1", "--stay", "4"},
-         "veltrano-cli play: --stay must be 1, 3, 5, 7 or 9\n"},
+         usageError("play", "--stay must be 1, 3, 5, 7 or 9")},
         {{"play", "--item", "time", "--effect", "3", "--ticks", "1", "--every", "0"},
-         "veltrano-cli play: --every must be a number of ticks from 1\n"},
+         usageError("play", "--every must be a number of ticks from 1")},
         {{"play", "--item", "time", "--effect", "3", "--ticks", "1", "--at", "2026-05-01 09:05"},
-         "veltrano-cli play: --at must be a local time YYYY-MM-DDTHH:MM[:SS]\n"},
+         usageError("play", "--at must be a local time YYYY-MM-DDTHH:MM[:SS]")},
         {{"play", "--animation", "3", "--stay", "5", "--speed", "4", "--seconds", "1"},
-         "veltrano-cli play: --speed must be 1, 2, 3, 5 or 7\n"},
+         usageError("play", "--speed must be 1, 2, 3, 5 or 7")},
         {{"play", "--animation", "3", "--stay", "5", "--speed", "3"},
-         "veltrano-cli play: --seconds is needed\n"},
-        {{"animations", "extra"}, "veltrano-cli animations: unexpected argument extra\n"},
+         usageError("play", "--seconds is needed")},
+        {{"animations", "extra"}, usageError("animations", "unexpected argument extra")},
     };
     for (const Case &c : cases) {
         const CliRun run = runCli(c.arguments);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.err, QString::fromUtf8(c.message));
+        EXPECT_EQ(run.status, 2) << c.message.toStdString();
+        EXPECT_EQ(run.err, c.message);
         EXPECT_TRUE(run.lines().isEmpty());
     }
 }

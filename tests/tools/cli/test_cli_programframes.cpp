@@ -176,23 +176,19 @@ TEST_F(CliProgramFrames, UsageErrors)
         QString error;
     };
     const Case cases[] = {
-        {{}, "veltrano-cli frames program: name at least one cross with --serial SN\n"},
-        {{"--serial", "LD010"},
-         "veltrano-cli frames program: --serial must be a 10-character serial number such as "
-         "LD010-0006\n"},
-        {{"--serial", kFirst, "--animations", "6,x"},
-         "veltrano-cli frames program: --animations must be animation numbers separated by commas\n"},
-        {{"--serial", kFirst, "--id", "short"},
-         "veltrano-cli frames program: --id must be 10 printable ASCII characters\n"},
+        {{}, "--serial is needed"},
+        {{"--serial", "LD010"}, "--serial must be a 10-character serial number such as LD010-0006"},
+        {{"--serial", kFirst, "--animations", "6,x"}, "--animations must be animation numbers separated by commas"},
+        {{"--serial", kFirst, "--id", "short"}, "--id must be 10 printable ASCII characters"},
     };
     for (const Case &c : cases) {
         const CliRun run = frames(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(run.err, c.error);
+        EXPECT_EQ(run.err, usageError("frames program", c.error));
     }
     const CliRun send = runCli({"send", "program", programFile(false), "--serial", kFirst}, home.path());
     EXPECT_EQ(send.status, 2);
-    EXPECT_EQ(send.err, "veltrano-cli send program: give the serial device with --port DEV\n");
+    EXPECT_EQ(send.err, usageError("send program", "--port is needed"));
 }
 
 } // namespace

@@ -57,23 +57,23 @@ TEST(CliTransition, UsageErrorsAreExplained)
 {
     struct Case {
         QStringList arguments;
-        const char *message;
+        QString message;
     };
     const Case cases[] = {
         {{"transition", "--face", "time", "--font", "32", "--style", "x", "--entry", "0..1"},
-         "veltrano-cli transition: --style must be a whole number\n"},
+         usageError("transition", "--style must be a whole number")},
         {{"transition", "--face", "clock", "--font", "32", "--style", "1", "--entry", "0..1"},
-         "veltrano-cli transition: the face is time, date or temperature\n"},
+         usageError("transition", "the face is time, date or temperature")},
         {{"transition", "--face", "time", "--font", "32", "--style", "1", "--entry", "0..4/0"},
-         "veltrano-cli transition: --entry must be A..B/STEP\n"},
-        {{"face", "time", "--font", "40"}, "veltrano-cli face: --font must be 32, 48 or 64\n"},
+         usageError("transition", "--entry must be A..B/STEP")},
+        {{"face", "time", "--font", "40"}, usageError("face", "--font must be 32, 48 or 64")},
         {{"face", "time", "--font", "32", "--at", "2026-05-01 09:05"},
-         "veltrano-cli face: --at must be a local time YYYY-MM-DDTHH:MM[:SS]\n"},
+         usageError("face", "--at must be a local time YYYY-MM-DDTHH:MM[:SS]")},
     };
     for (const Case &c : cases) {
         const CliRun run = runCli(c.arguments);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.err, QString::fromUtf8(c.message));
+        EXPECT_EQ(run.status, 2) << c.message.toStdString();
+        EXPECT_EQ(run.err, c.message);
         EXPECT_TRUE(run.lines().isEmpty());
     }
 }

@@ -90,8 +90,8 @@ TEST_F(CliRenderText, UsageErrorsExitTwo)
         QStringList arguments;
         const char *message;
     } cases[] = {
-        {{"--out", "t.bmp"}, "give the text with --text"},
-        {{"--text", "A"}, "give the picture name with --out NAME.bmp"},
+        {{"--out", "t.bmp"}, "--text is needed"},
+        {{"--text", "A"}, "--out is needed"},
         {{"--text", "A", "--out", "t.png"}, "give the picture name with --out NAME.bmp"},
         {{"--text", "A", "--out", "t.bmp", "--size", "10"}, "--size must be 9, 12, 16 or 17, not 10"},
         {{"--text", "A", "--out", "t.bmp", "--font-code", "300"},
@@ -114,8 +114,11 @@ TEST_F(CliRenderText, AFolderThatDoesNotExistFailsClearly)
     const CliRun run = render({"--text", "A", "--out", "missing/t.bmp"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.startsWith("veltrano-cli render-text: cannot write missing/t_LD0.bmp: "))
+    // Once for the ten pictures, naming the folder.
+    EXPECT_TRUE(run.err.startsWith("veltrano-cli render-text: cannot write the pictures into " +
+                                   QDir(home.path()).filePath("missing") + ": "))
         << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }
 
 } // namespace

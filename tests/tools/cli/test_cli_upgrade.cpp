@@ -115,20 +115,18 @@ TEST(CliUpgrade, CommandLineMistakesExitTwo)
         QStringList arguments;
         const char *message;
     } cases[] = {
-        {{"upgrade"}, "veltrano-cli upgrade: say check, inspect or load"},
-        {{"upgrade", "flash"}, "veltrano-cli upgrade: say check, inspect or load"},
-        {{"upgrade", "check", "--port", "/dev/null"},
-         "veltrano-cli upgrade check: give the crosses with --serial SN"},
-        {{"upgrade", "check", "--serial", "LD010-0006"},
-         "veltrano-cli upgrade check: give the serial device with --port DEV"},
+        {{"upgrade"}, "veltrano-cli upgrade: give the kind: check, inspect, load"},
+        {{"upgrade", "flash"}, "veltrano-cli upgrade: unknown kind flash (check, inspect, load)"},
+        {{"upgrade", "check", "--port", "/dev/null"}, "veltrano-cli upgrade check: --serial is needed"},
+        {{"upgrade", "check", "--serial", "LD010-0006"}, "veltrano-cli upgrade check: --port is needed"},
         {{"upgrade", "check", "--port", "/dev/null", "--serial", "LD010"},
          "veltrano-cli upgrade check: --serial must be a 10-character serial number"},
         {{"upgrade", "inspect", "--serial", "LD010-0006"},
          "veltrano-cli upgrade inspect: give one package file"},
         {{"upgrade", "load", "a.cross", "--serial", "LD010-0006"},
-         "veltrano-cli upgrade load: give the serial device with --port DEV"},
+         "veltrano-cli upgrade load: --port is needed"},
         {{"upgrade", "inspect", "a.cross", "--serial", "LD010-0006", "--port", "/dev/null"},
-         "veltrano-cli upgrade inspect: Unknown option 'port'."},
+         "veltrano-cli upgrade inspect: unknown option --port"},
     };
     for (const auto &c : cases) {
         const CliRun run = runCli(c.arguments);
