@@ -20,7 +20,7 @@ constexpr int SpecialClearWindows = 7;
 
 } // namespace
 
-ProgramEditor::ProgramEditor(Parts parts, TextRenderer renderText, EditingMessageLookup messages,
+ProgramEditor::ProgramEditor(Parts parts, TextRenderer renderText, MessageTextLookup messages,
                              QWidget *dialogParent)
     : QObject(dialogParent)
     , m_programs(parts.programs)
@@ -175,17 +175,17 @@ void ProgramEditor::moveSelected(Program program, bool up)
     }
 }
 
-bool ProgramEditor::ask(const QString &messageKey, bool noIsDefault) const
+bool ProgramEditor::ask(MessageId question, bool noIsDefault) const
 {
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        m_dialogParent, m_messages(editingmessage::systemTitle()), m_messages(messageKey),
+        m_dialogParent, m_messages(MessageId::SystemTitle), m_messages(question),
         QMessageBox::Yes | QMessageBox::No, noIsDefault ? QMessageBox::No : QMessageBox::Yes);
     return answer == QMessageBox::Yes;
 }
 
 void ProgramEditor::clearAll(Program program)
 {
-    if (program == Program::None || !ask(editingmessage::deleteAll(), true))
+    if (program == Program::None || !ask(MessageId::DeleteAll, true))
         return;
     m_programs.clearProgram(program,
                             program == Program::Special ? SpecialClearWindows : TheDateAndTime::SlotCount);

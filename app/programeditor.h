@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "program/programmodel.h"
 #include "render/textrender.h"
-#include "ui/editingmessages.h"
 
 #include <QObject>
 
@@ -38,7 +38,7 @@ public:
         TfrmNewBright &brightness;
     };
 
-    ProgramEditor(Parts parts, TextRenderer renderText, EditingMessageLookup messages, QWidget *dialogParent);
+    ProgramEditor(Parts parts, TextRenderer renderText, MessageTextLookup messages, QWidget *dialogParent);
 
     // A click on entry `row` of a program's list: the pending item goes, the
     // editor shows the item and the preview plays it.
@@ -58,7 +58,7 @@ public:
     void programRead(Program program);
     void animationsAppended(Program program, int lastIndex);
     // Asks a yes/no question with the editor's title; true for Yes.
-    bool ask(const QString &messageKey, bool noIsDefault) const;
+    bool ask(MessageId question, bool noIsDefault) const;
 
 signals:
     // A send button: the program is to be sent to the crosses.
@@ -82,7 +82,7 @@ private:
     TfrmMessage &m_listWarning;
     TfrmNewBright &m_brightness;
     TextRenderer m_renderText;
-    EditingMessageLookup m_messages;
+    MessageTextLookup m_messages;
     QWidget *m_dialogParent;
     Program m_previewRunning = Program::None;
 };

@@ -6,7 +6,6 @@
 #include "link/knowncrosses.h"
 #include "program/programfolders.h"
 #include "program/programmodel.h"
-#include "ui/editingmessages.h"
 #include "ui/editorpanel.h"
 #include "ui/programarea.h"
 #include "ui/tfrmaskopen.h"
@@ -68,7 +67,7 @@ void ProgramStarts::startProgram(Program program)
 bool ProgramStarts::offerToSave(Program program)
 {
     const ProgramModel &programs = m_parts.programs;
-    if (programs.itemCount(program) == 0 || !m_parts.editor.ask(editingmessage::askSave(), false))
+    if (programs.itemCount(program) == 0 || !m_parts.editor.ask(MessageId::AskSave, false))
         return true;
     const int firstItemClass = programs.store(program).itemAt(0).GBHDarray;
     return m_parts.files.saveProgramToFolder(programClassFolder(program, firstItemClass),
@@ -82,8 +81,7 @@ void ProgramStarts::replaceProgram(Program program)
     const ProgramModel &programs = m_parts.programs;
     const bool otherClass = programs.itemCount(program) > 0 &&
                             programs.store(program).itemAt(0).GBHDarray != m_parts.crossChoice.crossClass;
-    if (programs.itemCount(program) == 0 || otherClass ||
-        m_parts.editor.ask(editingmessage::deleteAll(), true))
+    if (programs.itemCount(program) == 0 || otherClass || m_parts.editor.ask(MessageId::DeleteAll, true))
         m_parts.editor.clearProgram(program);
     else
         m_parts.area.setEnableof(program == Program::Normal);

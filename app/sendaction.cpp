@@ -1,7 +1,6 @@
 #include "app/sendaction.h"
 
 #include "app/animationcatalogueloader.h"
-#include "app/i18n/messagekeys.h"
 #include "app/programfileactions.h"
 #include "app/settings/inifile.h"
 #include "link/knowncrosses.h"
@@ -104,7 +103,7 @@ void SendAction::cancel()
 void SendAction::start(const Request &request)
 {
     if (m_running) {
-        tell(QStringLiteral("A send is running: wait for its end, or cancel it, before starting another."));
+        tell(message(MessageId::SendRunning));
         return;
     }
     m_running = true;
@@ -153,9 +152,7 @@ bool SendAction::chooseCrosses(const Request &request)
         return showCrossList(request);
     const QList<KnownCross> known = KnownCrosses(m_home);
     if (known.isEmpty()) {
-        tell(QStringLiteral("No cross is known: the folder %1 holds no cross's file, so there is nothing "
-                            "to send to.")
-                 .arg(m_home.file(QStringLiteral("Regedit"))));
+        tell(message(MessageId::NoCrossKnown).arg(m_home.file(QStringLiteral("Regedit"))));
         return false;
     }
     if (known.size() == 1)
@@ -206,7 +203,7 @@ std::optional<PreparedProgram> SendAction::prepare(Program program)
     const ProgramPreparation prepared = prepareProgram(m_programs.store(program), m_programs.dateAndTime(),
                                                        coding, crosses, m_home, &readPagePicture);
     if (!prepared.program) {
-        tell(QStringLiteral("The program cannot be sent: %1. Nothing was sent.").arg(prepared.error));
+        tell(message(MessageId::ProgramNotSent).arg(prepared.error));
         return std::nullopt;
     }
     return prepared.program;
@@ -231,9 +228,9 @@ bool SendAction::FormShowSerial(const Request &request)
 
 bool SendAction::askSaveAndSend(Program program)
 {
-    if (ask(messagekey::saveHint()))
+    if (ask(MessageId::SaveHint))
         m_windows.programFiles->saveProgramToFolder(programClassFolder(program, m_choice.crossClass));
-    return ask(messagekey::sendHint());
+    return ask(MessageId::SendHint);
 }
 
 void SendAction::SendRecord(const Request &request, const PreparedProgram &items)
@@ -303,12 +300,12 @@ void SendAction::finish(const Request &request)
     communication.show();
     communication.raise();
     if (m_summary.anyCancelled()) {
-        communication.showMessage(messagekey::sendCancelled(), StatusColour::Red);
+        communication.showMessage(MessageId::SendCancelled, StatusColour::Red);
     } else if (!m_summary.allAcknowledged()) {
-        communication.showMessage(linkmessage::answerError(), StatusColour::Red);
+        communication.showMessage(MessageId::AnswerError, StatusColour::Red);
         communication.showHelpPanel();
     } else {
-        communication.showMessage(linkmessage::sendingOk(), StatusColour::Green);
+        communication.showMessage(MessageId::SendingOk, StatusColour::Green);
     }
     end(request);
 }
@@ -323,9 +320,9 @@ void SendAction::end(const Request &request)
     emit sendEnded(request.program);
 }
 
-bool SendAction::ask(const QString &textKey)
+bool SendAction::ask(MessageId question)
 {
-    QMessageBox box(QMessageBox::Question, message(messagekey::systemMsg()), message(textKey),
+    QMessageBox box(QMessageBox::Question, message(MessageId::SystemTitle), message(question),
                     QMessageBox::Yes | QMessageBox::No, m_dialogParent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -333,10 +330,10 @@ bool SendAction::ask(const QString &textKey)
 
 void SendAction::tell(const QString &text)
 {
-    QMessageBox::warning(m_dialogParent, message(messagekey::systemMsg()), text);
+    QMessageBox::warning(m_dialogParent, message(MessageId::SystemTitle), text);
 }
 
-QString SendAction::message(const QString &key) const
+QString SendAction::message(MessageId message) const
 {
-    return m_windows.communication->messageText(key);
+    return m_windows.communication->messageText(message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "app/settings/homefolder.h"
 #include "link/crossselection.h"
 #include "link/programframes.h"
@@ -125,9 +126,9 @@ private:
     void finish(const Request &request);
     void end(const Request &request);
 
-    bool ask(const QString &textKey);
+    bool ask(MessageId question);
     void tell(const QString &text);
-    QString message(const QString &key) const;
+    QString message(MessageId message) const;
 
     HomeFolder m_home;
     ProgramModel &m_programs;

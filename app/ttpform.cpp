@@ -271,19 +271,18 @@ EditorPanel *Ttpform::editorPanel() const
 // through the program editor; the start buttons through the starts.
 void Ttpform::createProgramEditing()
 {
-    m_editingMessages = messageText(builtInEditingMessage);
     programArea()->setPrograms(&m_programs);
-    programArea()->setMessages(m_editingMessages);
+    programArea()->setMessages(m_messages.lookup());
     editorPanel()->setPrograms(&m_programs);
     editorPanel()->setCatalogue(&m_catalogue);
-    editorPanel()->setMessages(m_editingMessages);
+    editorPanel()->setMessages(m_messages.lookup());
     m_listWarning = new TfrmMessage(m_runFlags, this);
     m_askOpen = new TfrmAskOpen(this);
     m_crossList = new TfrmCrossList(m_home, m_crossChoice, m_sendSession, this);
     m_editor = new ProgramEditor(
         ProgramEditor::Parts{m_programs, *programArea(), *editorPanel(), *m_previewDriver, *m_listWarning,
                              *m_newBright},
-        [this](const ProgramItem &item) { return renderTextItem(item); }, m_editingMessages, this);
+        [this](const ProgramItem &item) { return renderTextItem(item); }, m_messages.lookup(), this);
     m_starts = new ProgramStarts(m_home,
                                  ProgramStarts::Parts{m_programs, m_crossChoice, m_sendSession,
                                                       *m_programFiles, *programArea(), *editorPanel(),
@@ -556,7 +555,7 @@ void Ttpform::createHistory()
     const auto names = [this] {
         const HistoryCaptions captions{m_ui->mniSetTime->text(), m_newBright->windowTitle(),
                                        m_timeForm->windowTitle()};
-        return historyNames(captions, messageText(builtInHistoryText));
+        return historyNames(captions, m_messages.lookup());
     };
     const auto writeCopy = [this](const QString &path, const SendHistoryEntry &entry) {
         return writeHistoryProgramCopy(path, m_programs, entry, m_home);
@@ -567,19 +566,8 @@ void Ttpform::createHistory()
                                 m_newBright, this};
     m_historyRestore = std::make_unique<HistoryRestore>(
         parts, [this](const HistorySend &send) { startSendFromHistory(send); });
-    m_history = new TfrmHistory(m_home, *m_historyRestore, messageText(builtInHistoryText), this);
+    m_history = new TfrmHistory(m_home, *m_historyRestore, m_messages.lookup(), this);
     m_historyRecorder->setRecordedObserver([this](qint64) { m_history->refresh(); });
-}
-
-// Texts from the message table of the language in use; a key no language
-// has given yet keeps its built-in text, so that no question, button or
-// history record is ever left without words.
-MessageTextLookup Ttpform::messageText(MessageTextLookup builtIn) const
-{
-    return [this, builtIn = std::move(builtIn)](const QString &key) {
-        const QString text = m_messages.text(key);
-        return text.isEmpty() ? builtIn(key) : text;
-    };
 }
 
 SendHistoryRecorder &Ttpform::sendHistoryRecorder()

@@ -10,7 +10,6 @@
 #include "program/historymessages.h"
 #include "program/programmodel.h"
 #include "render/animationcatalogue.h"
-#include "ui/editingmessages.h"
 #include "ui/runflags.h"
 
 #include <QMainWindow>
@@ -180,8 +179,6 @@ public:
     TfrmMessage *listWarningWindow() const { return m_listWarning; }
     // Renders a text item's pictures for the chosen crosses.
     TextRenderOutcome renderTextItem(const ProgramItem &item) const;
-    // The message texts of the editing (the language file's message table).
-    const EditingMessageLookup &editingMessages() const { return m_editingMessages; }
 
     // A send button: sends the normal or the special program.
     void sendProgram(Program program);
@@ -236,7 +233,6 @@ private:
     void createPreview();
     void createLanguageActions();
     void createHistory();
-    MessageTextLookup messageText(MessageTextLookup builtIn) const;
     void performHistoryAction(HistoryAction action);
     void createProgramEditing();
     void createSendAction();
@@ -258,7 +254,6 @@ private:
     PreviewDriver *m_previewDriver = nullptr;
     AnimationCatalogue m_catalogue;
     TfrmAnimation *m_animationChooser = nullptr;
-    EditingMessageLookup m_editingMessages = builtInEditingMessage;
     TfrmMessage *m_listWarning = nullptr;
     TfrmAskOpen *m_askOpen = nullptr;
     TfrmCrossList *m_crossList = nullptr;

@@ -90,7 +90,7 @@ void openHistoryWindow(benchmark::State &state)
 void record(benchmark::State &state)
 {
     Setup &s = setup();
-    HistoryRecorder recorder(s.home, [] { return historyNames(HistoryCaptions{}, builtInHistoryText); });
+    HistoryRecorder recorder(s.home, [] { return historyNames(HistoryCaptions{}, builtInMessageText); });
     SendHistoryEntry entry;
     entry.kind = static_cast<PendingSendKind>(state.range(0) + 1);
     entry.crosses = {"LD010-0006", "LD010-0007"};

@@ -23,7 +23,7 @@ public:
     {
         switch (result.outcome) {
         case LinkOutcome::Done:
-            emit m_worker.statusChanged(linkmessage::sendingOk(), StatusColour::Green);
+            emit m_worker.statusChanged(MessageId::SendingOk, StatusColour::Green);
             return;
         case LinkOutcome::PortUnavailable:
             m_failed = true;
@@ -39,13 +39,13 @@ public:
         case LinkOutcome::NoVersion:
         case LinkOutcome::UnreadableVersion:
             m_failed = true;
-            emit m_worker.statusChanged(linkmessage::answerError(), StatusColour::Red);
+            emit m_worker.statusChanged(MessageId::AnswerError, StatusColour::Red);
             emit m_worker.helpPanelRequested();
             return;
         case LinkOutcome::NotSendable:
             // Nothing went on the line: the cross and the antenna are not the matter.
             m_failed = true;
-            emit m_worker.statusChanged(linkmessage::answerError(), StatusColour::Red);
+            emit m_worker.statusChanged(MessageId::AnswerError, StatusColour::Red);
             return;
         }
     }
@@ -54,7 +54,7 @@ public:
     void jobThrew()
     {
         m_failed = true;
-        emit m_worker.statusChanged(linkmessage::answerError(), StatusColour::Red);
+        emit m_worker.statusChanged(MessageId::AnswerError, StatusColour::Red);
         emit m_worker.helpPanelRequested();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "link/portdiscovery.h"
 
 #include <QObject>
@@ -19,23 +20,6 @@ enum class StatusColour {
     Green, // an exchange runs or succeeded
     Red,   // it failed
 };
-
-// Message keys of the language file that the communication window shows.
-namespace linkmessage {
-inline QString sendingOk()
-{
-    return QStringLiteral("SendingOk");
-}
-inline QString answerError()
-{
-    return QStringLiteral("AnswerError");
-}
-// Shown while the port window's commands go out.
-inline QString sending()
-{
-    return QStringLiteral("Sending");
-}
-} // namespace linkmessage
 
 // Runs serial work away from the window thread. The worker owns the port and
 // the port choice; each submitted job runs to its end before the next starts,
@@ -85,10 +69,10 @@ public:
     bool hasPendingJobs() const { return m_pendingJobs.load() > 0; }
 
 signals:
-    // Per command: "SendingOk" in green, or "AnswerError" in red followed by
+    // Per command: SendingOk in green, or AnswerError in red followed by
     // helpPanelRequested(). A port that cannot be opened gives portUnavailable(),
     // with `accessDenied` when this user may not use the device.
-    void statusChanged(const QString &messageKey, StatusColour colour);
+    void statusChanged(MessageId message, StatusColour colour);
     void helpPanelRequested();
     void portUnavailable(const QString &reason, bool accessDenied);
     void progressChanged(int percent);

@@ -1,6 +1,7 @@
 #include "ui/editorpanel.h"
 #include "ui_editorpanel.h"
 
+#include "app/i18n/messagetable.h"
 #include "ui/twolinefields.h"
 
 #include <QKeyEvent>
@@ -18,7 +19,7 @@ EditorPanel::EditorPanel(QWidget *parent)
     m_lines = new TwoLineFields(*m_ui->edt5, *m_ui->edt6, this);
     m_ui->cbb1->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
     initConnections();
-    setMessages(builtInEditingMessage);
+    setMessages(builtInMessageText);
     clearItem();
 }
 
@@ -70,17 +71,17 @@ void EditorPanel::connectChoice(QRadioButton *yes, QRadioButton *no, QAbstractBu
     connect(box, &QAbstractButton::toggled, this, [yes, no](bool on) { (on ? yes : no)->setChecked(true); });
 }
 
-void EditorPanel::setMessages(EditingMessageLookup messages)
+void EditorPanel::setMessages(MessageTextLookup messages)
 {
     m_messages = std::move(messages);
-    const YesNoWords words = yesNoWords(m_messages(editingmessage::yesNo()));
+    const YesNoWords words = yesNoWords(m_messages(MessageId::YesNo));
     for (QRadioButton *yes : {m_ui->rg1Yes, m_ui->rg2Yes, m_ui->cxrdgrp1Yes})
         yes->setText(words.yes);
     for (QRadioButton *no : {m_ui->rg1No, m_ui->rg2No, m_ui->cxrdgrp1No})
         no->setText(words.no);
     // Both text kinds show the hint above their fields.
-    m_ui->edtTypeHint->setText(m_messages(editingmessage::typeText()));
-    m_ui->lblTwoLinesHint->setText(m_messages(editingmessage::typeText()));
+    m_ui->edtTypeHint->setText(m_messages(MessageId::TypeText));
+    m_ui->lblTwoLinesHint->setText(m_messages(MessageId::TypeText));
 }
 
 void EditorPanel::setOptionCaptions(const QString &speed, const QString &pause, const QString &arrival,

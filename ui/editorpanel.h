@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "program/programmodel.h"
 #include "render/animationcatalogue.h"
 #include "render/textrender.h"
-#include "ui/editingmessages.h"
 
 #include <QFrame>
 
@@ -39,7 +39,7 @@ public:
     void setPrograms(ProgramModel *programs) { m_programs = programs; }
     void setCatalogue(const AnimationCatalogue *catalogue) { m_catalogue = catalogue; }
     void setEffectNames(const QStringList &names) { m_effectNames = names; }
-    void setMessages(EditingMessageLookup messages);
+    void setMessages(MessageTextLookup messages);
     // The fourth entry of the text size list (outline), added by the text kind.
     void setOutlineSizeText(const QString &text) { m_outlineSizeText = text; }
 
@@ -118,7 +118,7 @@ private:
     ProgramModel *m_programs = nullptr;
     const AnimationCatalogue *m_catalogue = nullptr;
     QStringList m_effectNames;
-    EditingMessageLookup m_messages = builtInEditingMessage;
+    MessageTextLookup m_messages = builtInMessageText;
     QString m_outlineSizeText = QStringLiteral("Outline");
     std::optional<TLedProgram> m_kind;
     bool m_loading = false; // the controls are being filled from the item

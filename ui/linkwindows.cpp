@@ -23,9 +23,9 @@ void showLinkReportsIn(LinkWorker &worker, Tformerror &communication, TfrmPortEr
                      });
 }
 
-void sendWithProgress(LinkWorker &worker, Tformerror &communication, const QString &messageKey,
-                      LinkWorker::Job job, LinkWorker::Completion done)
+void sendWithProgress(LinkWorker &worker, Tformerror &communication, MessageId message, LinkWorker::Job job,
+                      LinkWorker::Completion done)
 {
-    communication.beginOperation(communication.messageText(messageKey));
+    communication.beginOperation(communication.messageText(message));
     worker.submit(std::move(job), &communication, std::move(done));
 }

@@ -16,8 +16,8 @@ class TfrmPortError;
 void showLinkReportsIn(LinkWorker &worker, Tformerror &communication, TfrmPortError &portError);
 
 // An exchange that the user watches: the communication window opens with the
-// message of `messageKey` ("Sending") in green and its OK disabled, then the
+// text of `message` (Sending) in green and its OK disabled, then the
 // job runs on the link. `done`, when given, runs on the window thread once the
 // job has ended.
-void sendWithProgress(LinkWorker &worker, Tformerror &communication, const QString &messageKey,
-                      LinkWorker::Job job, LinkWorker::Completion done = {});
+void sendWithProgress(LinkWorker &worker, Tformerror &communication, MessageId message, LinkWorker::Job job,
+                      LinkWorker::Completion done = {});

@@ -62,7 +62,7 @@ void ProgramArea::connectProgram(Program program)
     connect(sendButton(program), &QPushButton::clicked, this, emitFor(&ProgramArea::sendClicked));
 }
 
-void ProgramArea::setMessages(EditingMessageLookup messages)
+void ProgramArea::setMessages(MessageTextLookup messages)
 {
     m_messages = std::move(messages);
 }
@@ -152,8 +152,7 @@ void ProgramArea::enableProgramButtons(Program program)
 
 void ProgramArea::setPreviewRunning(Program program, bool running)
 {
-    previewButton(program)->setText(
-        m_messages(running ? editingmessage::stopPreview() : editingmessage::startPreview()));
+    previewButton(program)->setText(m_messages(running ? MessageId::StopPreview : MessageId::StartPreview));
 }
 
 // A move by the keys selects at once; a mouse press selects through

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "program/programmodel.h"
-#include "ui/editingmessages.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ public:
     ~ProgramArea() override;
 
     void setPrograms(ProgramModel *programs) { m_programs = programs; }
-    void setMessages(EditingMessageLookup messages);
+    void setMessages(MessageTextLookup messages);
 
     // Shows the committed items of `program` again and selects `row` (none
     // when it is outside them). Selecting this way runs no action.
@@ -92,7 +92,7 @@ private:
 
     std::unique_ptr<Ui::ProgramArea> m_ui;
     ProgramModel *m_programs = nullptr;
-    EditingMessageLookup m_messages = builtInEditingMessage;
+    MessageTextLookup m_messages = builtInMessageText;
     bool m_updating = false;          // the lists are being filled or selected by the program
     bool m_pressInProgress = false;   // a mouse press is selecting an entry
     bool m_keyMovedSelection = false; // the key being pressed selected an entry already

@@ -100,9 +100,9 @@ void Tformerror::beginOperation(const QString &status)
     raise();
 }
 
-void Tformerror::showMessage(const QString &messageKey, StatusColour colour)
+void Tformerror::showMessage(MessageId message, StatusColour colour)
 {
-    showStatus(m_messages(messageKey), colour);
+    showStatus(m_messages(message), colour);
 }
 
 void Tformerror::showStatus(const QString &text, StatusColour colour)

@@ -29,8 +29,8 @@ public:
     static QString supportAddressKey() { return QStringLiteral("SupportAddress"); }
     static QString defaultSupportAddress() { return QStringLiteral("support@brevantis.example"); }
 
-    // `messages` gives the status texts of the message keys the link reports
-    // ("SendingOk", "AnswerError").
+    // `messages` gives the status texts of the messages the link reports
+    // (SendingOk, AnswerError).
     Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLookup messages,
                QWidget *parent = nullptr);
     ~Tformerror() override;
@@ -39,14 +39,14 @@ public:
     QString summaryText() const;
     bool isSummaryShown() const;
     bool isCancelShown() const;
-    // The text of a message key of the language file ("Sending").
-    QString messageText(const QString &key) const { return m_messages(key); }
+    // The text of a message (Sending).
+    QString messageText(MessageId message) const { return m_messages(message); }
     bool isHelpPanelShown() const;
 
 public slots:
     // A new exchange: the status text in green, progress 0, OK disabled, shown.
     void beginOperation(const QString &status);
-    void showMessage(const QString &messageKey, StatusColour colour);
+    void showMessage(MessageId message, StatusColour colour);
     void setProgress(int percent);
     void showHelpPanel();
     // A send that can be stopped shows Cancel until it ends; pressing it

@@ -1,7 +1,6 @@
 #include "ui/tfrmanimation.h"
 #include "ui_tfrmanimation.h"
 
-#include "app/i18n/messagekeys.h"
 #include "program/animationchoice.h"
 #include "program/itemcodes.h"
 #include "program/itemdefaults.h"
@@ -165,12 +164,12 @@ bool TfrmAnimation::otherRandomTicked(int row) const
 
 void TfrmAnimation::explainRandomMode()
 {
-    QStringList keys{messagekey::randomEnableTip()};
-    for (int line = 1; line <= messagekey::RandomEnableLines; ++line)
-        keys.append(messagekey::randomEnableLine(line));
+    QList<MessageId> messages{MessageId::RandomEnableTip};
+    for (int line = 1; line <= RandomEnableLines; ++line)
+        messages.append(randomEnableLine(line));
     QStringList lines;
-    for (const QString &key : keys) {
-        const QString line = m_messages ? m_messages(key) : QString();
+    for (const MessageId message : messages) {
+        const QString line = m_messages ? m_messages(message) : QString();
         if (!line.isEmpty())
             lines.append(line);
     }

@@ -29,7 +29,7 @@ QString listQuery()
 
 } // namespace
 
-TfrmHistory::TfrmHistory(const HomeFolder &home, HistoryRecordTarget &target, HistoryTextLookup texts,
+TfrmHistory::TfrmHistory(const HomeFolder &home, HistoryRecordTarget &target, MessageTextLookup texts,
                          QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmHistory>())
@@ -111,8 +111,8 @@ void TfrmHistory::showRecords()
         return;
     }
     m_ui->lblProblem->setVisible(false);
-    m_model->setHeaderData(column::Datatime, Qt::Horizontal, m_texts(historymessage::time()));
-    m_model->setHeaderData(column::Name, Qt::Horizontal, m_texts(historymessage::name()));
+    m_model->setHeaderData(column::Datatime, Qt::Horizontal, m_texts(MessageId::HistoryTime));
+    m_model->setHeaderData(column::Name, Qt::Horizontal, m_texts(MessageId::HistoryName));
     QTableView *grid = m_ui->grdHistory;
     grid->setColumnHidden(column::Bianhao, true);
     grid->setColumnHidden(column::ID, true);
@@ -193,7 +193,7 @@ bool TfrmHistory::restoreNewest(HistoryRestoreChoice choice)
 void TfrmHistory::deleteAll()
 {
     const QMessageBox::StandardButton answer =
-        QMessageBox::question(this, windowTitle(), m_texts(historymessage::deleteAll()),
+        QMessageBox::question(this, windowTitle(), m_texts(MessageId::DeleteHistory),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;

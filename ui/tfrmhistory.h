@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "app/settings/homefolder.h"
-#include "program/historymessages.h"
 #include "program/historyrecord.h"
 
 #include <QDialog>
@@ -46,7 +46,7 @@ class TfrmHistory : public QDialog
 
 public:
     TfrmHistory(const HomeFolder &home, HistoryRecordTarget &target,
-                HistoryTextLookup texts = builtInHistoryText, QWidget *parent = nullptr);
+                MessageTextLookup texts = builtInMessageText, QWidget *parent = nullptr);
     ~TfrmHistory() override;
 
     // Reads the records again when the window is showing: a send was recorded.
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<Ui::TfrmHistory> m_ui;
     HomeFolder m_home;
     HistoryRecordTarget &m_target;
-    HistoryTextLookup m_texts;
+    MessageTextLookup m_texts;
     QSqlQueryModel *m_model = nullptr;
     std::unique_ptr<HistoryDatabase> m_history; // while shown
 };

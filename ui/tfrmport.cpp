@@ -271,7 +271,7 @@ void TfrmPort::send(HardwareOption option, int value)
     const QString serial = chosenSerial();
     if (serial.isEmpty())
         return;
-    sendWithProgress(m_worker, m_communication, linkmessage::sending(),
+    sendWithProgress(m_worker, m_communication, MessageId::Sending,
                      [serial, option, value](SettingCommands &commands) {
                          commands.sendHardwareOption(serial, option, value);
                      });

@@ -1,7 +1,6 @@
 #include "ui/ttimeform.h"
 #include "ui_ttimeform.h"
 
-#include "app/i18n/messagekeys.h"
 #include "app/settings/inifile.h"
 #include "link/senddatabase.h"
 #include "schedule/hourstext.h"
@@ -179,7 +178,7 @@ void TtimeForm::changeSwitchOffInUse(bool inUse)
 
 void TtimeForm::showHelp()
 {
-    const QString help = m_messages ? m_messages(messagekey::askTimeClose()) : QString();
+    const QString help = m_messages ? m_messages(MessageId::AskTimeClose) : QString();
     QMessageBox box(QMessageBox::Question, QString(), help, QMessageBox::Ok, this);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "app/settings/homefolder.h"
 #include "app/settings/inidocument.h"
 
@@ -19,11 +20,11 @@ inline QString translations()
 }
 inline QString message()
 {
-    return QStringLiteral("Message");
+    return messageSectionName(MessageSection::Message);
 }
 inline QString newMessage()
 {
-    return QStringLiteral("NewMessage");
+    return messageSectionName(MessageSection::NewMessage);
 }
 } // namespace languagesection
 

@@ -2,7 +2,6 @@
 
 #include "app/i18n/languagebanners.h"
 #include "app/i18n/languagelist.h"
-#include "app/i18n/messagekeys.h"
 #include "app/i18n/messagetable.h"
 
 #include <QAbstractButton>
@@ -30,7 +29,7 @@ void setChoiceCaptions(const QList<QRadioButton *> &choices, const QString &yes,
 
 void showStartPreviewCaptions(QWidget &mainWindow, const MessageTable &messages)
 {
-    const QString caption = messages.text(messagekey::startPreview());
+    const QString caption = messages.languageText(MessageId::StartPreview);
     if (caption.isEmpty())
         return;
     for (const QString &name :
@@ -44,7 +43,7 @@ void showYesNoCaptions(QWidget &mainWindow, const QString &language, const Messa
 {
     if (!setsYesNoCaptions(language))
         return;
-    const YesNoWords words = yesNoWords(messages.text(messagekey::yesNo()));
+    const YesNoWords words = yesNoWords(messages.languageText(MessageId::YesNo));
     if (words.yes.isEmpty() || words.no.isEmpty())
         return;
     for (const QString &group : {mainwindowpart::staticChoice(), mainwindowpart::crossChoice()})

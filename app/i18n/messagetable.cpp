@@ -18,14 +18,20 @@ void MessageTable::load(const LanguageFile &file)
     }
 }
 
-QString MessageTable::text(const QString &key) const
+QString MessageTable::languageText(MessageId message) const
 {
-    return m_texts.value(key.toCaseFolded());
+    return m_texts.value(messageKey(message).toCaseFolded());
+}
+
+QString MessageTable::text(MessageId message) const
+{
+    const QString text = languageText(message);
+    return text.isEmpty() ? builtInMessageText(message) : text;
 }
 
 MessageTextLookup MessageTable::lookup() const
 {
-    return [this](const QString &key) { return text(key); };
+    return [this](MessageId message) { return text(message); };
 }
 
 YesNoWords yesNoWords(const QString &yesNoText)

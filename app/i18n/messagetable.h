@@ -1,27 +1,30 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
+
 #include <QHash>
 #include <QString>
 
-#include <functional>
-
 class LanguageFile;
 
-// The text of a message key ("SendingOk"), as a window asks for it.
-using MessageTextLookup = std::function<QString(const QString &key)>;
-
 // The message texts that code shows in message boxes and status lines, read
-// from sections `Message` and `NewMessage` of the language file. Every text is
-// empty until a language provides it; applying a language replaces the texts
-// its file has and keeps the others, so switching to a language that lacks a
-// key keeps the previous language's text. Keys are compared without regard to
-// case.
+// from sections `Message` and `NewMessage` of the language file. A language's
+// text is empty until a language provides it; applying a language replaces the
+// texts its file has and keeps the others, so switching to a language that
+// lacks a key keeps the previous language's text. Keys are compared without
+// regard to case.
 class MessageTable
 {
 public:
     void load(const LanguageFile &file);
-    QString text(const QString &key) const;
-    // A lookup for windows; it reads this table, which must outlive it.
+    // The text the languages applied so far gave the message; empty when none
+    // did.
+    QString languageText(MessageId message) const;
+    // What is shown: the language's text, or the built-in one while no
+    // language has given the message a text.
+    QString text(MessageId message) const;
+    // A lookup of text() for windows; it reads this table, which must outlive
+    // it.
     MessageTextLookup lookup() const;
 
 private:

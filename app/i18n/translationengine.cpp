@@ -1,7 +1,6 @@
 #include "app/i18n/translationengine.h"
 
 #include "app/i18n/languagefile.h"
-#include "app/i18n/messagekeys.h"
 #include "app/i18n/messagetable.h"
 #include "app/i18n/windowtexts.h"
 #include "app/settings/inidocument.h"
@@ -71,8 +70,11 @@ QString textDump(const QList<QWidget *> &windows, const MessageTable &messages)
     IniDocument dump;
     for (const TranslationKey &key : collectTranslationKeys(windows))
         dump.setValue(languagesection::translations(), key.key, key.text);
-    for (const QString &key : dumpedMessageKeys())
-        dump.setValue(languagesection::message(), key, messages.text(key));
+    for (const MessageDefinition &message : messageCatalogue()) {
+        if (message.dump == MessageDump::Written)
+            dump.setValue(messageSectionName(message.section), message.key.toString(),
+                          messages.languageText(message.id));
+    }
     return dump.toText();
 }
 

@@ -1,7 +1,7 @@
 #include "app/i18n/translationkeys.h"
 
 #include "app/i18n/languagefile.h"
-#include "app/i18n/messagekeys.h"
+#include "app/i18n/messagecatalogue.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -86,21 +86,23 @@ void checkTranslations(const QList<TranslationKey> &windowKeys, const LanguageFi
 
 void checkMessages(const LanguageFile &file, LanguageCheck &check)
 {
-    for (const QString &section : {languagesection::message(), languagesection::newMessage()}) {
+    for (const MessageSection section : {MessageSection::Message, MessageSection::NewMessage}) {
+        const QString name = messageSectionName(section);
         QSet<QString> present;
-        for (const IniEntry &line : file.messageEntries(section))
+        for (const IniEntry &line : file.messageEntries(name))
             present.insert(line.key.toCaseFolded());
         QSet<QString> known;
-        for (const MessageKey &key : messageKeys()) {
-            if (key.section != section)
+        for (const MessageDefinition &message : messageCatalogue()) {
+            if (message.section != section)
                 continue;
-            known.insert(key.key.toCaseFolded());
-            if (!present.contains(key.key.toCaseFolded()))
-                check.missing.append(entry(section, key.key));
+            const QString key = message.key.toString();
+            known.insert(key.toCaseFolded());
+            if (!present.contains(key.toCaseFolded()))
+                check.missing.append(entry(name, key));
         }
-        for (const IniEntry &line : file.messageEntries(section)) {
+        for (const IniEntry &line : file.messageEntries(name)) {
             if (!known.contains(line.key.toCaseFolded()))
-                check.unknown.append(entry(section, line.key));
+                check.unknown.append(entry(name, line.key));
         }
     }
 }

@@ -1,8 +1,8 @@
 // The program editing of the main window, driven through its controls.
 
+#include "app/i18n/messagecatalogue.h"
 #include "program/itemkinds.h"
 #include "tests/app/editingfixture.h"
-#include "ui/editingmessages.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString DeleteAll = builtInEditingMessage(editingmessage::deleteAll());
+const QString DeleteAll = builtInMessageText(MessageId::DeleteAll);
 
 TEST_F(EditingWindow, StartBeginsATextAndAKindButtonKeepsOnePendingEntry)
 {
@@ -354,7 +354,7 @@ TEST_F(EditingWindow, ThePreviewButtonPlaysTheWholeProgramAndStopsIt)
     }
     clickEntry(normalList(), 0);
     click("button16");
-    EXPECT_EQ(child("button16")->text(), builtInEditingMessage(editingmessage::stopPreview()));
+    EXPECT_EQ(child("button16")->text(), builtInMessageText(MessageId::StopPreview));
     QTimer *hold = child<QTimer>("tmrPreView");
     ASSERT_TRUE(hold->isActive());
     for (int tick = 0; tick < 2; ++tick)
@@ -364,7 +364,7 @@ TEST_F(EditingWindow, ThePreviewButtonPlaysTheWholeProgramAndStopsIt)
     EXPECT_EQ(programs().itemAt(Program::Normal, 1).nameint, 2);
 
     click("button16");
-    EXPECT_EQ(child("button16")->text(), builtInEditingMessage(editingmessage::startPreview()));
+    EXPECT_EQ(child("button16")->text(), builtInMessageText(MessageId::StartPreview));
     EXPECT_FALSE(hold->isActive());
 }
 

@@ -1,15 +1,15 @@
 // The start buttons of the main window: START, the on-duty start and Guide.
 
+#include "app/i18n/messagecatalogue.h"
 #include "tests/app/editingfixture.h"
-#include "ui/editingmessages.h"
 
 #include <QFile>
 #include <QStatusBar>
 
 namespace {
 
-const QString AskSave = builtInEditingMessage(editingmessage::askSave());
-const QString DeleteAll = builtInEditingMessage(editingmessage::deleteAll());
+const QString AskSave = builtInMessageText(MessageId::AskSave);
+const QString DeleteAll = builtInMessageText(MessageId::DeleteAll);
 
 TEST_F(EditingWindow, TwoLineTextsOnlyForTheLargeCrosses)
 {

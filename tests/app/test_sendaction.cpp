@@ -147,7 +147,7 @@ TEST_F(SendActionTest, TheOnlyKnownCrossIsTakenWithoutAskingAndGetsTheClock)
 
     EXPECT_TRUE(script.shown.isEmpty()) << script.shown.join(" / ").toStdString();
     EXPECT_EQ(farEnd.cross(kFirst)["clock"]["date"], "2026-03-01");
-    EXPECT_EQ(communication.statusText(), "message SendingOk");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendingOk));
     EXPECT_EQ(communication.summaryText(), "LD010-0006: every step acknowledged (0.2 s)\n"
                                            "  clock        acknowledged              0.2 s");
     EXPECT_FALSE(communication.isCancelShown());
@@ -164,9 +164,12 @@ TEST_F(SendActionTest, AFullSendShowsTheWindowsAndQuestionsInTurnThenSendsTheWho
         .thenMessage(QMessageBox::Yes); // send
     run(script, [this] { action.sendProgram(Program::Normal); });
 
-    EXPECT_EQ(script.shown, QStringList({"frmNewBright", "timeForm",
-                                         "QMessageBox message SystemMSG: message Savehint (&No)",
-                                         "QMessageBox message SystemMSG: message Sendhint (&No)"}));
+    const auto question = [](MessageId text) {
+        return "QMessageBox " + windowtesting::messageNamed(MessageId::SystemTitle) + ": " +
+               windowtesting::messageNamed(text) + " (&No)";
+    };
+    EXPECT_EQ(script.shown, QStringList({"frmNewBright", "timeForm", question(MessageId::SaveHint),
+                                         question(MessageId::SendHint)}));
     EXPECT_EQ(dialogs.startFolders, QStringList{home.file("Data1")}); // no class known: the program folder
     const QJsonObject cross = farEnd.cross(kFirst);
     const QJsonArray items = cross["programs"]["normal"].toArray();
@@ -175,7 +178,7 @@ TEST_F(SendActionTest, AFullSendShowsTheWindowsAndQuestionsInTurnThenSendsTheWho
     EXPECT_EQ(items[1]["pageCount"], 1);
     EXPECT_EQ(cross["hours"]["normal"], QString("0900170009001700").repeated(7));
     EXPECT_EQ(cross["displayStarts"], 1);
-    EXPECT_EQ(communication.statusText(), "message SendingOk");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendingOk));
     EXPECT_TRUE(communication.summaryText().startsWith("LD010-0006: every step acknowledged"));
     windowtesting::saveScreenshot(communication, "send-full");
 }
@@ -224,8 +227,9 @@ TEST_F(SendActionTest, AMissingPictureRefusesTheSendBeforeAnyWindowNamingTheFile
     run(script, [this] { action.sendProgram(Program::Normal); });
 
     ASSERT_EQ(script.shown.size(), 1);
-    EXPECT_TRUE(script.shown[0].contains("The program cannot be sent: item 2 (Texte.1): the picture " +
-                                         picture + " is missing. Nothing was sent."))
+    EXPECT_TRUE(
+        script.shown[0].contains(windowtesting::messageNamed(MessageId::ProgramNotSent)
+                                     .arg("item 2 (Texte.1): the picture " + picture + " is missing")))
         << script.shown[0].toStdString();
     EXPECT_TRUE(link.port().written().isEmpty());
 }
@@ -264,7 +268,7 @@ TEST_F(SendActionTest, AStepThatFailsMakesTheWholeSendFailedWithTheHelp)
         timeForm.show();
         click(&timeForm, "btnValider");
     });
-    EXPECT_EQ(communication.statusText(), "message AnswerError");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::AnswerError));
     EXPECT_TRUE(communication.isHelpPanelShown());
     EXPECT_TRUE(communication.isVisible()); // shown again over the port error window, with the summary
     EXPECT_TRUE(communication.summaryText().startsWith("LD010-0006: 3 steps failed"));
@@ -288,7 +292,7 @@ TEST_F(SendActionTest, CancelStopsTheSendBeforeTheNextFrame)
     loop.exec();
 
     EXPECT_TRUE(link.port().written().isEmpty());
-    EXPECT_EQ(communication.statusText(), "message SendCancelled");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendCancelled));
     EXPECT_TRUE(communication.summaryText().contains("  clock        cancelled"));
     EXPECT_FALSE(communication.isCancelShown());
 }

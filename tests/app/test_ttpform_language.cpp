@@ -82,8 +82,8 @@ TEST_F(MainWindowLanguage, WithoutALanguageFileEveryWindowKeepsItsBuiltInTexts)
     EXPECT_EQ(title("timeForm"), "Heures d'ouverture");
     EXPECT_EQ(title("frmNewBright"), "frmNewBright");
     EXPECT_EQ(menuTitle(), "Outils");
-    EXPECT_EQ(window->messages().text("SendingOk"), "");
-    EXPECT_EQ(window->communicationWindow()->messageText("AnswerError"), "");
+    EXPECT_EQ(window->messages().text(MessageId::SendingOk), "");
+    EXPECT_EQ(window->communicationWindow()->messageText(MessageId::AnswerError), "");
     EXPECT_EQ(timeLabel(), "Temperature") << "the built-in entry that creates the time item";
 }
 
@@ -101,7 +101,7 @@ TEST_F(MainWindowLanguage, TheStoredLanguageIsAppliedToEveryWindowAtStart)
                           Case{"languageForm", "Language"}, Case{"frmUpgrade", "UPGRADE"},
                           Case{"frmViewer", "Help"}, Case{"frmAnimation", "Animations"}})
         EXPECT_EQ(title(c.window), c.title) << c.window;
-    EXPECT_EQ(window->communicationWindow()->messageText("SendingOk"), "Sent successfully");
+    EXPECT_EQ(window->communicationWindow()->messageText(MessageId::SendingOk), "Sent successfully");
     EXPECT_EQ(timeLabel(), "Time") << "the shipped files name each entry after the kind it creates";
     EXPECT_EQ(banner(), languageBanner(1));
     EXPECT_EQ(storedLanguage(), "ENGLISH");
@@ -132,7 +132,7 @@ TEST_F(MainWindowLanguage, ChangingLanguageFromTheLanguageWindow)
     EXPECT_EQ(title("timeForm"), "Orari di apertura");
     EXPECT_EQ(title("languageForm"), "Lingua");
     EXPECT_EQ(menuTitle(), "Strumenti");
-    EXPECT_EQ(window->messages().text("SendingOk"), "Invio riuscito");
+    EXPECT_EQ(window->messages().text(MessageId::SendingOk), "Invio riuscito");
     EXPECT_EQ(timeLabel(), "Ora");
     EXPECT_EQ(banner(), languageBanner(3));
     ASSERT_FALSE(window->animationCatalogue().entries().isEmpty());
@@ -162,8 +162,9 @@ TEST_F(MainWindowLanguage, CtrlZeroDumpsTheCurrentTextsIntoExampleIni)
     EXPECT_EQ(example.readString("Translations", "tpform.mniOutils.Caption", "?"), "Extra");
     EXPECT_EQ(example.readString("Translations", "frmBright.Caption", "?"), "Helderheid")
         << "windows never shown are dumped too";
-    EXPECT_EQ(example.readString("Message", "SendingOk", "?"), "Verzenden gelukt");
-    EXPECT_EQ(example.readString("Message", "Savehint", "?"), "?") << "only the first message keys";
+    EXPECT_EQ(example.readString("Message", messageKey(MessageId::SendingOk), "?"), "Verzenden gelukt");
+    EXPECT_EQ(example.readString("Message", messageKey(MessageId::SaveHint), "?"), "?")
+        << "only the first message keys";
 }
 
 // The controls of a shown window whose text does not fit: "name: text".

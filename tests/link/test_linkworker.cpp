@@ -15,6 +15,14 @@
 
 namespace {
 
+// A status line as the windows would receive it: the message's key and colour.
+QString statusEvent(MessageId message, StatusColour colour)
+{
+    return messageKey(message) + (colour == StatusColour::Green ? " green" : " red");
+}
+const QString SendingOkGreen = statusEvent(MessageId::SendingOk, StatusColour::Green);
+const QString AnswerErrorRed = statusEvent(MessageId::AnswerError, StatusColour::Red);
+
 // What the windows would receive from the worker, in order.
 struct Received {
     QStringList events;
@@ -34,8 +42,8 @@ protected:
     {
         LinkWorker *worker = &thread.worker();
         QObject::connect(worker, &LinkWorker::statusChanged, &context,
-                         [this](const QString &key, StatusColour colour) {
-                             received.events << key + (colour == StatusColour::Green ? " green" : " red");
+                         [this](MessageId message, StatusColour colour) {
+                             received.events << statusEvent(message, colour);
                          });
         QObject::connect(worker, &LinkWorker::progressChanged, &context,
                          [this](int percent) { received.events << QString::number(percent); });
@@ -75,7 +83,7 @@ TEST_F(LinkWorkerTest, AcknowledgedCommandReportsProgressAndSendingOkFromTheWork
         commands.sendClock("LD010-0006");
     });
     EXPECT_NE(jobThread, QThread::currentThread());
-    EXPECT_EQ(received.events, (QStringList{"100", "SendingOk green"}));
+    EXPECT_EQ(received.events, (QStringList{"100", SendingOkGreen}));
     EXPECT_TRUE(received.succeeded);
     EXPECT_FALSE(port->isOpen());
 }
@@ -86,7 +94,7 @@ TEST_F(LinkWorkerTest, FailuresShowAnswerErrorWithHelpOrThePortError)
         commands.sendBrightness("LD010-0006", "\xDE"
                                               "1");
     });
-    EXPECT_EQ(received.events, (QStringList{"100", "AnswerError red", "help"}));
+    EXPECT_EQ(received.events, (QStringList{"100", AnswerErrorRed, "help"}));
     EXPECT_FALSE(received.succeeded);
 
     port->refuseOpen = true;
@@ -138,7 +146,7 @@ TEST_F(LinkWorkerTest, AJobThatThrowsStillEndsAndCountsAsFailed)
         commands.sendServiceSequence(); // opens and closes the port
         throw std::runtime_error("unexpected");
     });
-    EXPECT_EQ(received.events, (QStringList{"SendingOk green", "AnswerError red", "help"}));
+    EXPECT_EQ(received.events, (QStringList{SendingOkGreen, AnswerErrorRed, "help"}));
     EXPECT_FALSE(received.succeeded);
     EXPECT_FALSE(thread.worker().hasPendingJobs());
 }

@@ -129,7 +129,7 @@ TEST_F(LinkWindowsTest, WorkerReportsReachTheWindows)
     };
 
     run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
-    EXPECT_EQ(communication.statusText(), "message AnswerError");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::AnswerError));
     EXPECT_TRUE(communication.isHelpPanelShown());
     EXPECT_TRUE(okButton()->isEnabled());
     EXPECT_EQ(communication.findChild<QProgressBar *>("pbSend")->value(), 100);
@@ -177,8 +177,8 @@ protected:
         QEventLoop loop;
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         QObject::connect(&thread.worker(), &LinkWorker::operationFinished, &loop, &QEventLoop::quit);
-        sendWithProgress(thread.worker(), communication, "Sending", std::move(job));
-        EXPECT_EQ(communication.statusText(), "message Sending");
+        sendWithProgress(thread.worker(), communication, MessageId::Sending, std::move(job));
+        EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::Sending));
         EXPECT_FALSE(okButton()->isEnabled());
         loop.exec();
     }
@@ -240,8 +240,8 @@ TEST_F(ExchangeEndTest, TheWindowStaysLockedWhileAnotherExchangeIsQueued)
             loop.quit();
         }
     });
-    sendWithProgress(thread.worker(), communication, "Sending", first);
-    sendWithProgress(thread.worker(), communication, "Sending", second);
+    sendWithProgress(thread.worker(), communication, MessageId::Sending, first);
+    sendWithProgress(thread.worker(), communication, MessageId::Sending, second);
     loop.exec();
     EXPECT_TRUE(lockedAfterFirst);
     EXPECT_TRUE(okButton()->isEnabled());

@@ -63,7 +63,7 @@ protected:
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
     FakeTarget target;
-    TfrmHistory window{home, target, [](const QString &key) { return '[' + key + ']'; }};
+    TfrmHistory window{home, target, windowtesting::messageNamed};
 };
 
 TEST_F(HistoryWindowTest, TheGridShowsTheRecordsNewestFirstWithTheirTimeAndName)
@@ -81,8 +81,10 @@ TEST_F(HistoryWindowTest, TheGridShowsTheRecordsNewestFirstWithTheirTimeAndName)
     EXPECT_TRUE(grid()->isColumnHidden(0)); // Bianhao
     EXPECT_TRUE(grid()->isColumnHidden(1)); // ID
     EXPECT_FALSE(grid()->isColumnHidden(2));
-    EXPECT_EQ(rows()->headerData(2, Qt::Horizontal).toString(), "[HISTORYTIME]");
-    EXPECT_EQ(rows()->headerData(3, Qt::Horizontal).toString(), "[HISTORYNAME]");
+    EXPECT_EQ(rows()->headerData(2, Qt::Horizontal).toString(),
+              windowtesting::messageNamed(MessageId::HistoryTime));
+    EXPECT_EQ(rows()->headerData(3, Qt::Horizontal).toString(),
+              windowtesting::messageNamed(MessageId::HistoryName));
     EXPECT_EQ(grid()->columnWidth(3), 280);
     EXPECT_EQ(window.chosenRecord(), 3);
 

@@ -166,7 +166,7 @@ TEST_F(PortWindowTest, MainOkStoresThePortAndOptionsClosesAndSendsTheOutline)
     EXPECT_EQ(port->written(), sent(HardwareOption::Outline, 1));
     EXPECT_EQ(port->openedDevices, QStringList{"/dev/ttyS1"}); // Com2, at once
     EXPECT_TRUE(communication.isVisible());
-    EXPECT_EQ(communication.statusText(), "message SendingOk");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendingOk));
     EXPECT_TRUE(flags.operationFinished);
     EXPECT_TRUE(QFile::permissions(home.settingsFile()) & QFile::WriteOwner);
     EXPECT_EQ(settings.readInteger("system", "commport", 0), 2);
@@ -187,7 +187,7 @@ TEST_F(PortWindowTest, TemperatureButtonStoresTheDriverStyleTooStaysOpenAndSends
 
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(port->written(), sent(HardwareOption::Temperature, -3)); // E1 FD FD, answered AA
-    EXPECT_EQ(communication.statusText(), "message SendingOk");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendingOk));
     EXPECT_EQ(settings.readInteger("system", "regulateTem", 0), -3);
     EXPECT_EQ(settings.readInteger("system", "HardStyle", 0), 1);
     EXPECT_EQ(settings.readInteger("system", "commport", 0), 1);
@@ -205,7 +205,7 @@ TEST_F(PortWindowTest, DriverStyleBehindTheToggleIsEchoedByTheCross)
     child<QRadioButton>("rb595")->setChecked(true);
     clickAndWait("btnDriverOK");
     EXPECT_EQ(port->written(), sent(HardwareOption::DriverStyle, 1));
-    EXPECT_EQ(communication.statusText(), "message SendingOk");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendingOk));
     EXPECT_EQ(settings.readInteger("system", "HardStyle", 0), 1);
 
     click("btnDriverToggle");
@@ -255,7 +255,7 @@ TEST_F(PortWindowTest, RotationUnlocksWithTheCodeOfTheSettingsAndIsConfirmedTwic
     clickAndWait("btnRotationOK");
     EXPECT_EQ(question, "Are you sure you want to rotate?");
     EXPECT_EQ(port->written(), sent(HardwareOption::Rotation, 2)); // AB 03 03
-    EXPECT_EQ(communication.statusText(), "message SendingOk");
+    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendingOk));
     EXPECT_EQ(settings.readInteger("system", "CustomAngle", 0), 2);
 }
 

@@ -201,8 +201,9 @@ TEST_F(TimeFormTest, TheNonStopWarningIsShownUntilItIsAnsweredOk)
 
 TEST_F(TimeFormTest, HelpAndRestoringFromAText)
 {
-    form.setMessageTexts([](const QString &key) {
-        return key == "AskTimeClose" ? QStringLiteral("Fermé: mettez la même heure partout.") : QString();
+    form.setMessageTexts([](MessageId message) {
+        return message == MessageId::AskTimeClose ? QStringLiteral("Fermé: mettez la même heure partout.")
+                                                  : QString();
     });
     form.show();
     QString help;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -39,10 +42,15 @@ inline void readNextMessage(QString &text)
 }
 
 // A message table that names the key it was asked for, so that a test sees
-// which message a window shows.
-inline QString messageNamed(const QString &key)
+// which message a window shows; a message that takes arguments ("%1") shows
+// them after its key.
+inline QString messageNamed(MessageId message)
 {
-    return QStringLiteral("message ") + key;
+    QString text = QStringLiteral("message ") + messageKey(message);
+    static const QRegularExpression argument(QStringLiteral("%\\d"));
+    for (const QRegularExpressionMatch &match : argument.globalMatch(builtInMessageText(message)))
+        text += QLatin1Char(' ') + match.captured();
+    return text;
 }
 
 inline void clickChild(QWidget *window, const QString &name)

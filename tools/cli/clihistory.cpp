@@ -14,7 +14,7 @@ std::unique_ptr<HistoryRecorder> cliHistoryRecorder(const CliContext &context,
                                                     HistoryRecorder::ProgramCopyWriter writeCopy)
 {
     return std::make_unique<HistoryRecorder>(
-        context.home, [] { return historyNames(HistoryCaptions{}, builtInHistoryText); },
+        context.home, [] { return historyNames(HistoryCaptions{}, builtInMessageText); },
         std::move(writeCopy));
 }
 

@@ -1,15 +1,19 @@
-// Language files without windows: lookups, the message table, the YES_NO
-// words, the language listing, the choices tied to a language's name, and the
-// check of a file against the keys the application uses.
+// Language files without windows: lookups, the message catalogue and table,
+// the YES_NO words, the language listing, the choices tied to a language's
+// name, the check of a file against the keys the application uses, and the
+// message texts of the shipped languages.
 
 #include "app/i18n/languagefile.h"
 #include "app/i18n/languagelist.h"
-#include "app/i18n/messagekeys.h"
+#include "app/i18n/messagecatalogue.h"
 #include "app/i18n/messagetable.h"
 #include "app/i18n/translationkeys.h"
 #include "app/settings/inivalues.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,23 +46,45 @@ TEST(LanguageFile, AMissingFileReadsAsEmpty)
     EXPECT_EQ(languageFilePath(home, "FRANCAIS"), dir.filePath("language/FRANCAIS.ini"));
 }
 
+TEST(MessageCatalogue, EveryKeyOnceWithoutRegardToCase)
+{
+    // The message table reads both sections into one set of keys compared
+    // without regard to case, so a key may not come back in either section.
+    QSet<QString> seen;
+    for (const MessageDefinition &message : messageCatalogue()) {
+        const QString key = message.key.toString();
+        EXPECT_FALSE(key.isEmpty());
+        EXPECT_FALSE(seen.contains(key.toCaseFolded())) << key.toStdString() << " twice";
+        seen.insert(key.toCaseFolded());
+    }
+}
+
 TEST(MessageTable, TextsAreEmptyUntilALanguageGivesThemAndAMissingKeyKeepsThePreviousText)
 {
     MessageTable messages;
     messages.load(fileOf(""));
-    for (const MessageKey &key : messageKeys())
-        EXPECT_EQ(messages.text(key.key), "") << key.key.toStdString();
+    for (const MessageDefinition &message : messageCatalogue()) {
+        EXPECT_EQ(messages.languageText(message.id), "") << message.key.toString().toStdString();
+        EXPECT_EQ(messages.text(message.id), message.builtIn.toString())
+            << message.key.toString().toStdString();
+    }
 
-    messages.load(fileOf("[Message]\nSavehint=Enregistrer le programme ?\nSendingOk=Envoi réussi\n"
-                         "sendingok=second\n[NewMessage]\nAskTimeClose=Fermé\n"));
-    EXPECT_EQ(messages.text("Savehint"), "Enregistrer le programme ?");
-    EXPECT_EQ(messages.text("SENDINGOK"), "Envoi réussi");
-    EXPECT_EQ(messages.lookup()("AskTimeClose"), "Fermé");
+    messages.load(fileOf("[Message]\nSavehint=Enregistrer le programme ?\nSENDINGOK=Envoi réussi\n"
+                         "sendingok=second\nDeleteALL=Tout effacer ?\n"
+                         "[NewMessage]\nAskTimeClose=Fermé\nHISTORYTIME=\n"));
+    EXPECT_EQ(messages.text(MessageId::SaveHint), "Enregistrer le programme ?");
+    EXPECT_EQ(messages.text(MessageId::SendingOk), "Envoi réussi") << "the first of two equal keys";
+    EXPECT_EQ(messages.lookup()(MessageId::AskTimeClose), "Fermé");
+    EXPECT_EQ(messages.text(MessageId::DeleteAll), "Tout effacer ?") << "the language's before the built-in";
+    EXPECT_EQ(messages.text(MessageId::HistoryTime), builtInMessageText(MessageId::HistoryTime))
+        << "an empty text gives way to the built-in one";
+    EXPECT_FALSE(builtInMessageText(MessageId::HistoryTime).isEmpty());
 
     messages.load(fileOf("[Message]\nSendingOk=Sent\n"));
-    EXPECT_EQ(messages.text("Savehint"), "Enregistrer le programme ?") << "kept from the previous language";
-    EXPECT_EQ(messages.text("SendingOk"), "Sent");
-    EXPECT_EQ(messages.text("AskTimeClose"), "Fermé");
+    EXPECT_EQ(messages.text(MessageId::SaveHint), "Enregistrer le programme ?")
+        << "kept from the previous language";
+    EXPECT_EQ(messages.text(MessageId::SendingOk), "Sent");
+    EXPECT_EQ(messages.text(MessageId::AskTimeClose), "Fermé");
 }
 
 TEST(MessageTable, YesNoWords)
@@ -109,11 +135,11 @@ TEST(LanguageList, ChoicesTiedToTheLanguagesName)
 QString allMessages()
 {
     QString text;
-    for (const QString &section : {QStringLiteral("Message"), QStringLiteral("NewMessage")}) {
-        text += "[" + section + "]\n";
-        for (const MessageKey &key : messageKeys()) {
-            if (key.section == section)
-                text += key.key + "=x\n";
+    for (const MessageSection section : {MessageSection::Message, MessageSection::NewMessage}) {
+        text += "[" + messageSectionName(section) + "]\n";
+        for (const MessageDefinition &message : messageCatalogue()) {
+            if (message.section == section)
+                text += message.key.toString() + "=x\n";
         }
     }
     return text;
@@ -160,6 +186,52 @@ TEST(LanguageCheck, TextsWithALetterNeedTranslating)
         EXPECT_TRUE(needsTranslation(QString::fromUtf8(text))) << text;
     for (const char *text : {"", ":", "-", "1", "  ", "℃"})
         EXPECT_FALSE(needsTranslation(QString::fromUtf8(text))) << text;
+}
+
+// The languages the installation ships (data/ is laid out as a home folder).
+const QStringList ShippedLanguages = {"ENGLISH", "FRANCAIS", "ITALIANO", "NEDERLANDS"};
+
+MessageTable shippedMessages(const QString &language)
+{
+    MessageTable messages;
+    messages.load(LanguageFile::read(HomeFolder(testsupport::sourceDir() + "/data"), language));
+    return messages;
+}
+
+QStringList argumentsOf(const QString &text)
+{
+    static const QRegularExpression argument(QStringLiteral("%\\d"));
+    QStringList arguments;
+    for (const QRegularExpressionMatch &match : argument.globalMatch(text))
+        arguments.append(match.captured());
+    arguments.sort();
+    return arguments;
+}
+
+TEST(ShippedLanguages, EveryMessageTakesTheArgumentsOfItsBuiltInText)
+{
+    for (const QString &language : ShippedLanguages) {
+        const MessageTable messages = shippedMessages(language);
+        for (const MessageDefinition &message : messageCatalogue()) {
+            EXPECT_EQ(argumentsOf(messages.languageText(message.id)), argumentsOf(message.builtIn.toString()))
+                << language.toStdString() << " " << message.key.toString().toStdString();
+        }
+    }
+}
+
+TEST(ShippedLanguages, TheSendsRefusalsAreTranslatedAndTheEnglishOnesKeptAsTheyWere)
+{
+    const MessageTable english = shippedMessages("ENGLISH");
+    for (const MessageId message :
+         {MessageId::SendRunning, MessageId::NoCrossKnown, MessageId::ProgramNotSent}) {
+        const std::string key = messageKey(message).toStdString();
+        EXPECT_EQ(english.languageText(message), builtInMessageText(message)) << key;
+        for (const QString &language : ShippedLanguages.mid(1)) {
+            const QString text = shippedMessages(language).languageText(message);
+            EXPECT_FALSE(text.isEmpty()) << language.toStdString() << " " << key;
+            EXPECT_NE(text, builtInMessageText(message)) << language.toStdString() << " " << key;
+        }
+    }
 }
 
 } // namespace

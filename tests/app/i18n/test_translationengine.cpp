@@ -295,15 +295,23 @@ TEST(TextDump, WritesEveryKeyWithItsTextThenTheFirstMessages)
     EXPECT_TRUE(lines.contains("testForm.btnText.Hint="));
     const qsizetype message = lines.indexOf("[Message]");
     ASSERT_GT(message, 0);
-    EXPECT_EQ(lines.mid(message + 1, 9),
-              (QStringList{"nofile=Pas de fichier", "Sending=", "NoAnswer=", "AnswerError=", "SetError=",
-                           "SendingOk=Envoi réussi", "portSetError=", "portopenError=", "strlenError="}));
+    const auto line = [](MessageId id, const QString &text = QString()) {
+        return messageKey(id) + "=" + text;
+    };
+    QStringList messageLines = lines.mid(message + 1);
+    messageLines.removeAll(QString());
+    EXPECT_EQ(messageLines,
+              (QStringList{line(MessageId::NoFile, "Pas de fichier"), line(MessageId::Sending),
+                           line(MessageId::NoAnswer), line(MessageId::AnswerError), line(MessageId::SetError),
+                           line(MessageId::SendingOk, "Envoi réussi"), line(MessageId::PortSetError),
+                           line(MessageId::PortOpenError), line(MessageId::TextTooLong)}))
+        << "the first message keys, and no other";
 
     QTemporaryDir dir;
     EXPECT_TRUE(writeTextDump(dir.filePath("example.ini"), {&w.window}, messages));
     const IniValues written = IniFile(dir.filePath("example.ini")).snapshot();
     EXPECT_EQ(written.readString("Translations", "testForm.lvCrossColumns.1", "?"), "VERSION");
-    EXPECT_EQ(written.readString("Message", "SendingOk", "?"), "Envoi réussi");
+    EXPECT_EQ(written.readString("Message", messageKey(MessageId::SendingOk), "?"), "Envoi réussi");
     EXPECT_FALSE(writeTextDump(dir.filePath("missing/example.ini"), {&w.window}, messages));
 }
 
@@ -469,7 +477,7 @@ TEST_F(LanguageSwitchTest, ALanguageWithoutAFileLeavesTheBuiltInTextsAndEmptyMes
     EXPECT_EQ(timeForm->windowTitle(), "Heures d'ouverture");
     EXPECT_EQ(day->text(), "LUNDI");
     EXPECT_EQ(parts.window.windowTitle(), "Veltrano 5.3");
-    EXPECT_EQ(messages.text("Savehint"), "");
+    EXPECT_EQ(messages.languageText(MessageId::SaveHint), "");
     EXPECT_EQ(storedLanguage(), "none") << "the start does not store the language";
 }
 
@@ -487,7 +495,8 @@ TEST_F(LanguageSwitchTest, ChangingLanguageAppliesEveryWindowAndStoresTheLanguag
     EXPECT_EQ(timeForm->windowTitle(), "Opening hours")
         << "the French file has no caption: the last one stays";
     EXPECT_EQ(parts.window.windowTitle(), "Veltrano 5.3");
-    EXPECT_EQ(messages.text("Savehint"), "Save the program?") << "kept from the language before";
+    EXPECT_EQ(messages.languageText(MessageId::SaveHint), "Save the program?")
+        << "kept from the language before";
     EXPECT_EQ(parts.captions(), (QStringList{"OUI", "NON", "OUI", "NON", "OUI", "NON"}));
     EXPECT_EQ(storedLanguage(), "FRANCAIS");
     EXPECT_EQ(parts.ok->font().pointSize(), 8);

@@ -1,6 +1,7 @@
 // veltrano-cli translations: the shipped language files checked against every
 // window, a file with faults, and the dump of the built-in texts.
 
+#include "app/i18n/messagecatalogue.h"
 #include "app/settings/inifile.h"
 #include "tests/support/clirun.h"
 #include "tests/support/testsupport.h"
@@ -98,7 +99,7 @@ TEST_F(CliTranslations, TheDumpWritesTheBuiltInTextsOfEveryWindow)
         EXPECT_EQ(dump.readString("Translations", e.key, "(missing)"), QString::fromUtf8(e.text)) << e.key;
     EXPECT_EQ(dump.readString("Translations", "formerror.lblStatus.Caption", "(missing)"), "(missing)")
         << "a fixed text is not offered for translation";
-    EXPECT_EQ(dump.readString("Message", "SendingOk", "(missing)"), "");
+    EXPECT_EQ(dump.readString("Message", messageKey(MessageId::SendingOk), "(missing)"), "");
 
     const QString chosen = home.filePath("template.ini");
     EXPECT_EQ(runCli({"translations", "dump", chosen}, home.path()).status, 0);
