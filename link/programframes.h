@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/settings/programkind.h"
 #include "link/pagepicture.h"
 #include "program/programitem.h"
-#include "program/programkind.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/settings/programkind.h"
 #include "link/programframes.h"
 #include "link/senddatabase.h"
 #include "link/settingcommands.h"
-#include "program/programkind.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/settings/programkind.h"
 #include "link/framecodec.h"
 #include "link/hardwareoptions.h"
 #include "link/linkresult.h"
-#include "program/programkind.h"
 
 #include <QByteArray>
 #include <QDateTime>

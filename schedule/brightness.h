@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings/inifile.h"
-#include "program/programkind.h"
+#include "app/settings/programkind.h"
 
 #include <QByteArray>
 
