@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
-#include "link/senddatabase.h"
 #include "program/programitem.h"
+#include "program/sendkind.h"
 #include "ui/tfrmhistory.h"
 
 #include <QStringList>

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "program/sendkind.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-
-// What a send is about to do.
-enum class PendingSendKind : int {
-    Program = 0,      // the whole program with its settings
-    Clock = 1,        // the clock only
-    Brightness = 2,   // the brightness only
-    OpeningHours = 3, // the opening hours only
-};
 
 // The record of one send: the chosen crosses and the setting texts that the
 // brightness and opening-hours windows prepare before the transfer starts.

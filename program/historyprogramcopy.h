@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
-#include "link/sendhistory.h"
 #include "program/programmodel.h"
+#include "program/sendhistory.h"
 
 #include <QString>
 

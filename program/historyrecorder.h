@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
-#include "link/sendhistory.h"
 #include "program/historyrecord.h"
 #include "program/historytables.h"
+#include "program/sendhistory.h"
 
 #include <functional>
 #include <memory>

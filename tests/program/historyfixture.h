@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/sendhistory.h"
 #include "program/historymessages.h"
 #include "program/historyrecorder.h"
+#include "program/sendhistory.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/senddatabase.h"
 #include "program/historyrecorder.h"
+#include "program/sendkind.h"
 #include "tools/cli/clicontext.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/senddatabase.h"
 #include "program/programitem.h"
+#include "program/sendkind.h"
 
 #include <QDateTime>
 #include <QString>
