@@ -4,15 +4,8 @@
 
 #include <QString>
 
-#include <optional>
-
 // Reads a text picture file for the transfer: a pixel is lit when its red
 // component is 160 or more (isLitRed). Needs Qt Gui for the picture formats,
 // so it lives in a small target of its own (veltrano_link_pictures).
-
-struct PagePictureRead {
-    std::optional<PagePicture> picture;
-    QString error; // "missing", or why the file does not read as a picture
-};
 
 PagePictureRead readPagePicture(const QString &path);

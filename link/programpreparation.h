@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
-#include "link/pagepictureloader.h"
+#include "link/pagepicture.h"
 #include "link/programframes.h"
 #include "program/datewindow.h"
 #include "program/programstore.h"
