@@ -35,6 +35,30 @@ QString outcomeText(LinkOutcome outcome)
 
 } // namespace
 
+LinkFault linkFaultOf(LinkOutcome outcome)
+{
+    switch (outcome) {
+    case LinkOutcome::Done:
+        return LinkFault::None;
+    case LinkOutcome::PortUnavailable:
+        return LinkFault::NoPort;
+    case LinkOutcome::WriteFailed:
+    case LinkOutcome::PortLost:
+        return LinkFault::PortBroke;
+    case LinkOutcome::NoAnswer:
+    case LinkOutcome::WrongAnswer:
+    case LinkOutcome::StrayBytes:
+    case LinkOutcome::NotAnAnswer:
+    case LinkOutcome::Refused:
+    case LinkOutcome::NoVersion:
+    case LinkOutcome::UnreadableVersion:
+        return LinkFault::CrossAnswer;
+    case LinkOutcome::NotSendable:
+        return LinkFault::NotSendable;
+    }
+    return LinkFault::CrossAnswer;
+}
+
 QString describeLinkResult(const LinkResult &result)
 {
     const QString text = outcomeText(result.outcome);

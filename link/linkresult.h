@@ -28,6 +28,18 @@ struct LinkResult {
     bool ok() const { return outcome == LinkOutcome::Done; }
 };
 
+// Where an operation that did not end as it should went wrong, the one
+// sorting of the outcomes that the send's summary and the communication
+// window both report from.
+enum class LinkFault {
+    None,        // Done
+    NoPort,      // the port could not be opened: nothing went on the line
+    PortBroke,   // the port failed or went away while writing
+    CrossAnswer, // the cross did not answer, or not as expected
+    NotSendable, // the values fit no frame: nothing was written
+};
+LinkFault linkFaultOf(LinkOutcome outcome);
+
 // One line in English for the command-line tool and for diagnostics.
 QString describeLinkResult(const LinkResult &result);
 

@@ -21,28 +21,21 @@ public:
 
     void stepFinished(const QString &, const LinkResult &result) override
     {
-        switch (result.outcome) {
-        case LinkOutcome::Done:
+        switch (linkFaultOf(result.outcome)) {
+        case LinkFault::None:
             emit m_worker.statusChanged(MessageId::SendingOk, StatusColour::Green);
             return;
-        case LinkOutcome::PortUnavailable:
+        case LinkFault::NoPort:
             m_failed = true;
             emit m_worker.portUnavailable(result.detail, result.accessDenied);
             return;
-        case LinkOutcome::WriteFailed:
-        case LinkOutcome::PortLost:
-        case LinkOutcome::NoAnswer:
-        case LinkOutcome::WrongAnswer:
-        case LinkOutcome::StrayBytes:
-        case LinkOutcome::NotAnAnswer:
-        case LinkOutcome::Refused:
-        case LinkOutcome::NoVersion:
-        case LinkOutcome::UnreadableVersion:
+        case LinkFault::PortBroke:
+        case LinkFault::CrossAnswer:
             m_failed = true;
             emit m_worker.statusChanged(MessageId::AnswerError, StatusColour::Red);
             emit m_worker.helpPanelRequested();
             return;
-        case LinkOutcome::NotSendable:
+        case LinkFault::NotSendable:
             // Nothing went on the line: the cross and the antenna are not the matter.
             m_failed = true;
             emit m_worker.statusChanged(MessageId::AnswerError, StatusColour::Red);

@@ -74,21 +74,14 @@ QString stepOutcomeName(StepOutcome outcome)
 
 StepOutcome stepOutcomeOf(const LinkResult &result)
 {
-    switch (result.outcome) {
-    case LinkOutcome::Done:
+    switch (linkFaultOf(result.outcome)) {
+    case LinkFault::None:
         return StepOutcome::Acknowledged;
-    case LinkOutcome::PortUnavailable:
-    case LinkOutcome::WriteFailed:
-    case LinkOutcome::PortLost:
+    case LinkFault::NoPort:
+    case LinkFault::PortBroke:
         return StepOutcome::PortError;
-    case LinkOutcome::NoAnswer:
-    case LinkOutcome::WrongAnswer:
-    case LinkOutcome::StrayBytes:
-    case LinkOutcome::NotAnAnswer:
-    case LinkOutcome::Refused:
-    case LinkOutcome::NoVersion:
-    case LinkOutcome::UnreadableVersion:
-    case LinkOutcome::NotSendable: // values that fit no frame: nothing was written
+    case LinkFault::CrossAnswer:
+    case LinkFault::NotSendable:
         return StepOutcome::Failed;
     }
     return StepOutcome::Failed;
