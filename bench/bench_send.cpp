@@ -11,29 +11,15 @@
 // sequence numbers). The target is a ratio of at most 1.03.
 
 #include "bench/linetime.h"
-#include "link/portdiscovery.h"
-#include "link/qtserialport.h"
 #include "link/sendsequence.h"
 #include "program/itemkinds.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
 const QString kSerial = QStringLiteral("LD010-0006");
-
-class QuietReporter final : public LinkReporter
-{
-public:
-    void progress(int) override {}
-    void tryFailed(int, const LinkResult &) override {}
-    void stepFinished(const QString &, const LinkResult &) override {}
-};
 
 PreparedItem itemOf(int nameint, std::uint8_t code)
 {
@@ -80,58 +66,35 @@ SendContent tenItemSend()
     return content;
 }
 
-struct Measure {
-    double measuredMs;
-    double boundMs;
-    qint64 bytes;
-    double ratio() const { return measuredMs / boundMs; }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
-
-    PacedSimulator sim({QStringLiteral("--serial"), kSerial});
-    if (sim.device().isEmpty()) {
-        QTextStream(stderr) << "veltrano-bench-send: the virtual cross did not start: " << sim.error()
-                            << '\n';
+    const int rounds = linetime::roundsArgument(argc, argv, 3);
+    PacedLine line(kSerial);
+    if (!line.ready("veltrano-bench-send"))
+        return 1;
+    const SendContent content = tenItemSend();
+    QString error;
+    const std::optional<LineMeasure> median = line.measure(
+        rounds,
+        [&] {
+            const SendSummary summary = SendSequence(line.port(), line.clock(), line.ports(), line.reporter())
+                                            .run(content, nullptr, [] { return false; });
+            return summary.allAcknowledged() ? QString() : summaryText(summary);
+        },
+        error);
+    if (!median) {
+        QTextStream(stderr) << "veltrano-bench-send: the send failed:\n" << error << '\n';
         return 1;
     }
-    QtSerialPort qtPort;
-    CountingPort port(qtPort);
-    CountingClock clock;
-    PortSelection ports = PortSelection::fixedDevice(sim.device());
-    QuietReporter reporter;
-    const SendContent content = tenItemSend();
-
-    std::vector<Measure> runs;
-    for (int round = 0; round < rounds; ++round) {
-        port.reset();
-        clock.reset();
-        QElapsedTimer wall;
-        wall.start();
-        const SendSummary summary =
-            SendSequence(port, clock, ports, reporter).run(content, nullptr, [] { return false; });
-        const double measured = double(wall.nsecsElapsed()) / 1e6;
-        if (!summary.allAcknowledged()) {
-            QTextStream(stderr) << "veltrano-bench-send: the send failed:\n" << summaryText(summary) << '\n';
-            return 1;
-        }
-        runs.push_back(
-            {measured, double(lineBound(port, clock).count()) / 1000.0, port.written() + port.read()});
-    }
-    std::sort(runs.begin(), runs.end(),
-              [](const Measure &a, const Measure &b) { return a.ratio() < b.ratio(); });
-    const Measure &median = runs[runs.size() / 2];
     out << QStringLiteral("full send, 10 items (2 texts: 3 and 10 pages), one cross: %1 bytes on the line\n")
-               .arg(median.bytes);
+               .arg(median->bytes);
     out << QStringLiteral("measured %1 ms, bound %2 ms, ratio %3 (target <= 1.03)\n")
-               .arg(median.measuredMs, 0, 'f', 1)
-               .arg(median.boundMs, 0, 'f', 1)
-               .arg(median.ratio(), 0, 'f', 3);
-    return median.ratio() <= 1.03 ? 0 : 1;
+               .arg(median->measuredMs, 0, 'f', 1)
+               .arg(median->boundMs, 0, 'f', 1)
+               .arg(median->ratio(), 0, 'f', 3);
+    return median->ratio() <= 1.03 ? 0 : 1;
 }

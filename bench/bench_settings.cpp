@@ -10,32 +10,18 @@
 // between a byte's arrival and its reader.
 
 #include "bench/linetime.h"
-#include "link/linkresult.h"
-#include "link/portdiscovery.h"
-#include "link/qtserialport.h"
 #include "link/seriallink.h"
 #include "link/settingcommands.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace {
 
 const QString kSerial = QStringLiteral("LD010-0006");
-
-class QuietReporter final : public LinkReporter
-{
-public:
-    void progress(int) override {}
-    void tryFailed(int, const LinkResult &) override {}
-    void stepFinished(const QString &, const LinkResult &result) override { last = result; }
-    LinkResult last;
-};
 
 struct Command {
     const char *name;
@@ -76,33 +62,18 @@ std::vector<Command> commands()
     };
 }
 
-struct Measure {
-    double measuredMs;
-    double boundMs;
-    double ratio() const { return measuredMs / boundMs; }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 7;
-
-    PacedSimulator sim({QStringLiteral("--serial"), kSerial});
-    if (sim.device().isEmpty()) {
-        QTextStream(stderr) << "veltrano-bench-settings: the virtual cross did not start: " << sim.error()
-                            << '\n';
+    const int rounds = linetime::roundsArgument(argc, argv, 7);
+    PacedLine line(kSerial);
+    if (!line.ready("veltrano-bench-settings"))
         return 1;
-    }
-    QtSerialPort qtPort;
-    CountingPort port(qtPort);
-    CountingClock clock;
-    PortSelection ports = PortSelection::fixedDevice(sim.device());
-    QuietReporter reporter;
-    SerialLink link(port, clock, ports, reporter);
-    SettingCommands settings(link, ports, clock, reporter);
+    SerialLink link(line.port(), line.clock(), line.ports(), line.reporter());
+    SettingCommands settings(link, line.ports(), line.clock(), line.reporter());
 
     out << QStringLiteral("%1 %2 %3 %4\n")
                .arg(QStringLiteral("command"), -20)
@@ -110,28 +81,23 @@ int main(int argc, char **argv)
                .arg(QStringLiteral("bound ms"), 10)
                .arg(QStringLiteral("ratio"), 7);
     for (const Command &command : commands()) {
-        std::vector<Measure> runs;
-        for (int round = 0; round < rounds; ++round) {
-            port.reset();
-            clock.reset();
-            QElapsedTimer wall;
-            wall.start();
-            const LinkResult result = command.send(settings);
-            const double measured = double(wall.nsecsElapsed()) / 1e6;
-            if (!result.ok()) {
-                QTextStream(stderr) << command.name << ": " << describeLinkResult(result) << '\n';
-                return 1;
-            }
-            runs.push_back({measured, double(lineBound(port, clock).count()) / 1000.0});
+        QString error;
+        const std::optional<LineMeasure> median = line.measure(
+            rounds,
+            [&] {
+                const LinkResult result = command.send(settings);
+                return result.ok() ? QString() : describeLinkResult(result);
+            },
+            error);
+        if (!median) {
+            QTextStream(stderr) << command.name << ": " << error << '\n';
+            return 1;
         }
-        std::sort(runs.begin(), runs.end(),
-                  [](const Measure &a, const Measure &b) { return a.ratio() < b.ratio(); });
-        const Measure &median = runs[runs.size() / 2];
         out << QStringLiteral("%1 %2 %3 %4\n")
                    .arg(QLatin1String(command.name), -20)
-                   .arg(median.measuredMs, 12, 'f', 1)
-                   .arg(median.boundMs, 10, 'f', 1)
-                   .arg(median.ratio(), 7, 'f', 3);
+                   .arg(median->measuredMs, 12, 'f', 1)
+                   .arg(median->boundMs, 10, 'f', 1)
+                   .arg(median->ratio(), 7, 'f', 3);
         out.flush();
     }
     return 0;

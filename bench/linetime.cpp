@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
 
 PacedSimulator::PacedSimulator(const QStringList &arguments)
 {
@@ -52,7 +57,47 @@ void CountingClock::pause(std::chrono::milliseconds duration)
     m_clock.pause(duration);
 }
 
+int linetime::roundsArgument(int argc, char **argv, int fallback)
+{
+    return argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : fallback;
+}
+
 std::chrono::microseconds lineBound(const CountingPort &port, const CountingClock &clock)
 {
     return (port.written() + port.read()) * linetime::ByteTime + clock.paused();
+}
+
+PacedLine::PacedLine(const QString &serial)
+    : m_simulator({QStringLiteral("--serial"), serial})
+    , m_ports(PortSelection::fixedDevice(m_simulator.device()))
+{
+}
+
+bool PacedLine::ready(const char *program) const
+{
+    if (!m_simulator.device().isEmpty())
+        return true;
+    QTextStream(stderr) << program << ": the virtual cross did not start: " << m_simulator.error() << '\n';
+    return false;
+}
+
+std::optional<LineMeasure> PacedLine::measure(int rounds, const std::function<QString()> &send,
+                                              QString &error)
+{
+    std::vector<LineMeasure> runs;
+    for (int round = 0; round < rounds; ++round) {
+        m_port.reset();
+        m_clock.reset();
+        QElapsedTimer wall;
+        wall.start();
+        error = send();
+        const double measured = double(wall.nsecsElapsed()) / 1e6;
+        if (!error.isEmpty())
+            return std::nullopt;
+        runs.push_back({measured, double(lineBound(m_port, m_clock).count()) / 1000.0,
+                        m_port.written() + m_port.read()});
+    }
+    std::sort(runs.begin(), runs.end(),
+              [](const LineMeasure &a, const LineMeasure &b) { return a.ratio() < b.ratio(); });
+    return runs[runs.size() / 2];
 }

@@ -1,27 +1,34 @@
 #pragma once
 
 #include "link/clock.h"
+#include "link/linkresult.h"
+#include "link/portdiscovery.h"
+#include "link/qtserialport.h"
 #include "link/serialport.h"
 
 #include <QProcess>
 #include <QString>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 // What a benchmark of the serial link needs to compare a send with the line
 // it runs on: the virtual cross pacing a 9600-baud line both ways, and a port
 // and a clock that count what the link writes, reads and pauses. Any send
 // (one setting command, a whole program transfer) is measured the same way:
 //
-//   PacedSimulator sim({"--serial", "LD010-0006"});
-//   QtSerialPort qt;  CountingPort port(qt);  CountingClock clock;
-//   ... SerialLink link(port, clock, ports, reporter); run the send ...
-//   lineBound(port, clock) is the least it can cost; the wall time over it
-//   is what the link adds.
+//   PacedLine line("LD010-0006");
+//   SerialLink link(line.port(), line.clock(), line.ports(), line.reporter());
+//   line.measure(rounds, send) runs the send and sets its wall time against
+//   lineBound(port, clock), the least it can cost; the time over it is what
+//   the link adds.
 
 namespace linetime {
 // One byte on the line: a start bit, eight data bits, a stop bit at 9600 baud.
 constexpr std::chrono::microseconds ByteTime{10'000'000 / 9600};
+// The rounds a benchmark's first argument asks for, else `fallback`.
+int roundsArgument(int argc, char **argv, int fallback);
 } // namespace linetime
 
 // veltrano-sim --pace, started from the folder of the running program and
@@ -93,3 +100,49 @@ private:
 // The least a send can cost: the line time of every byte written and read,
 // and the protocol's pauses.
 std::chrono::microseconds lineBound(const CountingPort &port, const CountingClock &clock);
+
+// One round of a send on the paced line.
+struct LineMeasure {
+    double measuredMs = 0;
+    double boundMs = 0;
+    qint64 bytes = 0; // written and read
+    double ratio() const { return measuredMs / boundMs; }
+};
+
+// The paced virtual cross playing one cross, and the counting port and clock
+// a send to it goes through, with a reporter that tells nothing.
+class PacedLine
+{
+public:
+    explicit PacedLine(const QString &serial);
+
+    // Whether the virtual cross is there; else `program` says on the error
+    // output why it did not start.
+    bool ready(const char *program) const;
+
+    CountingPort &port() { return m_port; }
+    CountingClock &clock() { return m_clock; }
+    PortSelection &ports() { return m_ports; }
+    LinkReporter &reporter() { return m_reporter; }
+
+    // Runs `send` (which answers what went wrong, empty when nothing did)
+    // `rounds` times and gives the median round by ratio; nullopt, with what
+    // went wrong in `error`, at the first failure.
+    std::optional<LineMeasure> measure(int rounds, const std::function<QString()> &send, QString &error);
+
+private:
+    class QuietReporter final : public LinkReporter
+    {
+    public:
+        void progress(int) override {}
+        void tryFailed(int, const LinkResult &) override {}
+        void stepFinished(const QString &, const LinkResult &) override {}
+    };
+
+    PacedSimulator m_simulator;
+    QtSerialPort m_serialPort;
+    CountingPort m_port{m_serialPort};
+    CountingClock m_clock;
+    PortSelection m_ports;
+    QuietReporter m_reporter;
+};
