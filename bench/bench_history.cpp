@@ -6,7 +6,7 @@
 //   record/N           a clock (0), brightness (1) or hours (2) send recorded,
 //                      committed to disk; should stay under 20 ms
 //
-//   veltrano-bench-history [--benchmark_filter=...]   (medians of 15 runs)
+//   veltrano-bench-history [--benchmark_filter=...]   (medians of 15 runs, wall time)
 
 #include "program/historydatabase.h"
 #include "program/historymessages.h"
@@ -106,10 +106,20 @@ void record(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(openHistoryWindow)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+// Both wait on the disk more than they compute: measured in wall time, with a
+// fixed count of iterations, since sizing the runs by processor time would
+// repeat a record that barely uses the processor for minutes.
+BENCHMARK(openHistoryWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(record)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
