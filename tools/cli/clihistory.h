@@ -9,20 +9,11 @@
 #include <memory>
 #include <optional>
 
-struct SettingRequest;
-
 // The send history of the command line: its sends are recorded in history.db
 // of the home folder as the editor records them, named with the captions and
 // texts built in. A full send gives the writer of its program copy.
 std::unique_ptr<HistoryRecorder> cliHistoryRecorder(const CliContext &context,
                                                     HistoryRecorder::ProgramCopyWriter writeCopy = {});
-
-// What the history keeps of a `send` request: the clock, the brightness and
-// the normal program's opening hours, to the one cross addressed. Nothing for
-// the settings the editor never sends on their own (synchronisation,
-// switch-off and switch-on times, configuration, the port window's options,
-// the special periods).
-std::optional<SendHistoryEntry> historyEntryOf(const SettingRequest &request, const HomeFolder &home);
 
 // What the history keeps of a program send from the settings of `home`: the
 // stored brightness of the program's kind and the stored hours texts.

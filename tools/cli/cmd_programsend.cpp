@@ -14,7 +14,6 @@
 #include "tools/cli/commands.h"
 #include "tools/cli/programfiletools.h"
 #include "tools/cli/programsendcontent.h"
-#include "tools/cli/settingoptions.h"
 
 #include <atomic>
 #include <csignal>
@@ -44,7 +43,7 @@ std::optional<ProgramSendRequest> parse(Use use, const CliArguments &arguments, 
     request.program = arguments.isSet(QStringLiteral("special")) ? Program::Special : Program::Normal;
     if (arguments.isSet(QStringLiteral("id"))) {
         request.syncIdentifier = arguments.value(QStringLiteral("id"));
-        if (!isTenCharacterAddress(request.syncIdentifier))
+        if (!isSerialNumber(request.syncIdentifier)) // an address like a serial number
             return fail(QStringLiteral("--id must be 10 printable ASCII characters"));
     }
     if (use == Use::Send) {

@@ -11,12 +11,12 @@
 //       0 only when every cross was upgraded
 
 #include "link/clock.h"
+#include "link/crossmodel.h"
 #include "link/packagearchive.h"
 #include "link/portdiscovery.h"
 #include "link/qtserialport.h"
 #include "link/upgradesequence.h"
 #include "tools/cli/commands.h"
-#include "tools/cli/settingoptions.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ QString usageProblem(const UpgradeRequest &request, const QStringList &positiona
     if (!wantsPackage && !positional.isEmpty())
         return QStringLiteral("unexpected argument ") + positional.first();
     for (const QString &serial : request.serials) {
-        if (!isTenCharacterAddress(serial))
+        if (!isSerialNumber(serial))
             return QStringLiteral("--serial must be a 10-character serial number such as LD010-0006: ") +
                    serial;
     }

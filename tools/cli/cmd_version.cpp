@@ -1,7 +1,6 @@
 #include "link/crossmodel.h"
 #include "tools/cli/clilink.h"
 #include "tools/cli/commands.h"
-#include "tools/cli/settingoptions.h"
 
 int runVersion(CliContext &context, const CliArguments &arguments)
 {

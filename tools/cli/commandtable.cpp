@@ -7,6 +7,7 @@
 #include "link/settingcommands.h"
 #include "program/textpicturefiles.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/settingkinds.h"
 #include "tools/cli/settingoptions.h"
 
 namespace {
@@ -57,10 +58,10 @@ std::vector<CliOption> faceOptions()
     };
 }
 
-// One kind of setting of frame and send: the cross's serial number, the
-// kind's own options, and --port for a send.
-CliCommand settingKind(SettingUse use, const QString &name, const QString &summary,
-                       std::vector<CliOption> options = {})
+// One kind of setting of frame and send: its name (from the kind's row,
+// settingkinds.cpp), the cross's serial number, the kind's own options, and
+// --port for a send.
+CliCommand settingKind(SettingUse use, SettingKind kind, const QString &summary, std::vector<CliOption> options)
 {
     options.insert(options.begin(), crossSerial());
     if (use == SettingUse::Send)
@@ -69,7 +70,7 @@ CliCommand settingKind(SettingUse use, const QString &name, const QString &summa
                                                                    "in hexadecimal.")
                                                   : QStringLiteral("Send %1 to a cross; one line per step on the "
                                                                    "standard output.");
-    return {.name = name,
+    return {.name = QLatin1String(settingKindEntry(kind).name),
             .summary = summary,
             .description = what.arg(summary),
             .options = options,
@@ -86,40 +87,40 @@ CliOption hardwareValue(const QString &help, const QStringList &choices = {})
     return {"value", "V", help, CliOccurs::Required, choices};
 }
 
+// A row a kind, in the order the help lists them; send offers the kinds whose
+// row in settingkinds.cpp can be sent.
 std::vector<CliCommand> settingKinds(SettingUse use)
 {
+    using enum SettingKind;
     const bool frame = use == SettingUse::Frame;
-    std::vector<CliCommand> kinds = {
-        settingKind(use, "clock", frame ? "the clock set to a given time" : "the clock set to the time of sending",
-                    frame ? std::vector<CliOption>{atOption(CliOccurs::Required, "the local time sent")}
-                          : std::vector<CliOption>{}),
-        settingKind(use, "sync", "the synchronisation group",
-                    {{"id", "ID", "the group identifier, 10 characters", CliOccurs::Optional, {},
-                      CliCompletion::Choices, unsynchronisedIdentifier()}}),
-        settingKind(use, "brightness", "the brightness of a program",
-                    {programKindOption(),
-                     {"level", "LEVEL", "the brightness", CliOccurs::Required, {"auto", "low", "normal", "high"}}}),
-        settingKind(use, "hours", "the opening hours of a program, from the settings", {programKindOption()}),
-        settingKind(use, "switch-off", "the switch-off times, from the settings"),
-        settingKind(use, "switch-on", "the switch-on times, from the settings"),
-        settingKind(use, "config", "the configuration",
-                    {{"values", "A,B,C,D", "summer time, maximum brightness, mode and month count, 0..255 each",
-                      CliOccurs::Required}}),
+    std::vector<CliCommand> kinds;
+    const auto add = [&](SettingKind kind, const QString &summary, std::vector<CliOption> options = {}) {
+        if (frame || settingKindEntry(kind).sendable())
+            kinds.push_back(settingKind(use, kind, summary, std::move(options)));
     };
-    if (frame) {
-        kinds.push_back(settingKind(use, "config-read", "the request to read the configuration back"));
-        kinds.push_back(settingKind(use, "block", "a block frame",
-                                    {{"command", "HEX", "the block command, one byte such as E4", CliOccurs::Required},
-                                     {"data", "HEX", "the data (default 00 00 for E1, E3 and E4)"}}));
-    }
-    kinds.push_back(settingKind(use, "outline", "the outline option of the port window",
-                                {hardwareValue("the outline", {"0", "1"})}));
-    kinds.push_back(settingKind(use, "temperature", "the temperature correction of the port window",
-                                {hardwareValue("degrees, -10..10")}));
-    kinds.push_back(settingKind(use, "driver", "the driver style of the port window",
-                                {hardwareValue("0 for DM13, 1 for 595", {"0", "1"})}));
-    kinds.push_back(settingKind(use, "rotation", "the rotation of the port window",
-                                {hardwareValue("the rotation", {"0", "1", "2"})}));
+    add(Clock, frame ? "the clock set to a given time" : "the clock set to the time of sending",
+        frame ? std::vector<CliOption>{atOption(CliOccurs::Required, "the local time sent")}
+              : std::vector<CliOption>{});
+    add(Sync, "the synchronisation group",
+        {{"id", "ID", "the group identifier, 10 characters", CliOccurs::Optional, {}, CliCompletion::Choices,
+          unsynchronisedIdentifier()}});
+    add(Brightness, "the brightness of a program",
+        {programKindOption(),
+         {"level", "LEVEL", "the brightness", CliOccurs::Required, {"auto", "low", "normal", "high"}}});
+    add(Hours, "the opening hours of a program, from the settings", {programKindOption()});
+    add(SwitchOff, "the switch-off times, from the settings");
+    add(SwitchOn, "the switch-on times, from the settings");
+    add(Config, "the configuration",
+        {{"values", "A,B,C,D", "summer time, maximum brightness, mode and month count, 0..255 each",
+          CliOccurs::Required}});
+    add(ConfigRead, "the request to read the configuration back");
+    add(Block, "a block frame",
+        {{"command", "HEX", "the block command, one byte such as E4", CliOccurs::Required},
+         {"data", "HEX", "the data (default 00 00 for E1, E3 and E4)"}});
+    add(Outline, "the outline option of the port window", {hardwareValue("the outline", {"0", "1"})});
+    add(Temperature, "the temperature correction of the port window", {hardwareValue("degrees, -10..10")});
+    add(Driver, "the driver style of the port window", {hardwareValue("0 for DM13, 1 for 595", {"0", "1"})});
+    add(Rotation, "the rotation of the port window", {hardwareValue("the rotation", {"0", "1", "2"})});
     return kinds;
 }
 

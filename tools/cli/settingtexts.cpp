@@ -7,7 +7,7 @@
 #include "schedule/schedulestore.h"
 #include "schedule/sendablefields.h"
 #include "schedule/specialhourstext.h"
-#include "tools/cli/settingoptions.h"
+#include "tools/cli/settingkinds.h"
 
 #include <QDate>
 
@@ -50,46 +50,38 @@ std::optional<QByteArray> weekTimeness(const WeekHours &week, QString *error)
 
 // The switch-off or switch-on text: only its own two fields reach its frame.
 std::optional<QByteArray> switchText(const WeekHours &week, std::initializer_list<SwitchOffField> fields,
-                                     bool switchOff, QString *error)
+                                     QString WeekSendFields::*text, QString *error)
 {
     for (const SwitchOffField field : fields) {
         if (const auto bad = unsendableSwitchOffField(week, field))
             return refused(*bad, error);
     }
-    const WeekSendFields send = buildWeekSendFields(week);
-    return (switchOff ? send.timeStop : send.timeStart).toLatin1();
+    return (buildWeekSendFields(week).*text).toLatin1();
+}
+
+WeekHours storedWeek(const HomeFolder &home)
+{
+    return loadWeekHours(IniFile(home.settingsFile()).snapshot());
 }
 
 } // namespace
 
-std::optional<QByteArray> scheduleTextFor(const SettingRequest &request, const HomeFolder &home,
-                                          QString *error)
+std::optional<QByteArray> hoursTextFor(const SettingRequest &request, const HomeFolder &home, QString *error)
 {
     const IniValues settings = IniFile(home.settingsFile()).snapshot();
-    switch (request.kind) {
-    case SettingKind::Hours:
-        if (request.program == ProgramKind::Special)
-            return specialTimeness(settings, error);
-        return weekTimeness(loadWeekHours(settings), error);
-    case SettingKind::SwitchOff:
-        return switchText(loadWeekHours(settings), {SwitchOffField::CloseHour, SwitchOffField::CloseMinute},
-                          true, error);
-    case SettingKind::SwitchOn:
-        return switchText(loadWeekHours(settings),
-                          {SwitchOffField::RestartHour, SwitchOffField::RestartMinute}, false, error);
-    case SettingKind::Clock:
-    case SettingKind::Sync:
-    case SettingKind::Brightness:
-    case SettingKind::Config:
-    case SettingKind::ConfigRead:
-    case SettingKind::Block:
-    case SettingKind::Outline:
-    case SettingKind::Temperature:
-    case SettingKind::Driver:
-    case SettingKind::Rotation:
-        break;
-    }
-    if (error)
-        *error = QStringLiteral("this setting has no schedule text");
-    return std::nullopt;
+    if (request.program == ProgramKind::Special)
+        return specialTimeness(settings, error);
+    return weekTimeness(loadWeekHours(settings), error);
+}
+
+std::optional<QByteArray> switchOffTextFor(const SettingRequest &, const HomeFolder &home, QString *error)
+{
+    return switchText(storedWeek(home), {SwitchOffField::CloseHour, SwitchOffField::CloseMinute},
+                      &WeekSendFields::timeStop, error);
+}
+
+std::optional<QByteArray> switchOnTextFor(const SettingRequest &, const HomeFolder &home, QString *error)
+{
+    return switchText(storedWeek(home), {SwitchOffField::RestartHour, SwitchOffField::RestartMinute},
+                      &WeekSendFields::timeStart, error);
 }

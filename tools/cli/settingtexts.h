@@ -8,8 +8,11 @@
 struct SettingRequest;
 class HomeFolder;
 
-// The schedule text a hours, switch-off or switch-on request sends, built by
-// the schedule models from the settings of the home folder, as the editor
-// loads them. nullopt with `error` set when it cannot be built.
-std::optional<QByteArray> scheduleTextFor(const SettingRequest &request, const HomeFolder &home,
+// The schedule texts of the hours, switch-off and switch-on requests, built
+// by the schedule models from the settings of the home folder, as the editor
+// loads them. nullopt with `error` set when one cannot be built.
+std::optional<QByteArray> hoursTextFor(const SettingRequest &request, const HomeFolder &home, QString *error);
+std::optional<QByteArray> switchOffTextFor(const SettingRequest &request, const HomeFolder &home,
+                                           QString *error);
+std::optional<QByteArray> switchOnTextFor(const SettingRequest &request, const HomeFolder &home,
                                           QString *error);
