@@ -41,9 +41,9 @@ void ProgramEditor::initConnections()
     connect(&m_area, &ProgramArea::itemSelected, this, &ProgramEditor::selectItem);
     connect(&m_area, &ProgramArea::deleteClicked, this, &ProgramEditor::deleteSelected);
     connect(&m_area, &ProgramArea::moveUpClicked, this,
-            [this](Program program) { moveSelected(program, true); });
+            [this](Program program) { moveSelected(program, Move::Up); });
     connect(&m_area, &ProgramArea::moveDownClicked, this,
-            [this](Program program) { moveSelected(program, false); });
+            [this](Program program) { moveSelected(program, Move::Down); });
     connect(&m_area, &ProgramArea::clearClicked, this, &ProgramEditor::clearAll);
     connect(&m_area, &ProgramArea::previewClicked, this, &ProgramEditor::togglePreview);
     connect(&m_area, &ProgramArea::sendClicked, this, &ProgramEditor::sendRequested);
@@ -157,8 +157,9 @@ void ProgramEditor::deleteSelected(Program program)
     }
 }
 
-void ProgramEditor::moveSelected(Program program, bool up)
+void ProgramEditor::moveSelected(Program program, Move move)
 {
+    const bool up = move == Move::Up;
     const int selected = m_area.selectedRow(program);
     const bool moved =
         up ? m_programs.swapWithPrevious(program, selected) : m_programs.swapWithNext(program, selected);
@@ -175,17 +176,18 @@ void ProgramEditor::moveSelected(Program program, bool up)
     }
 }
 
-bool ProgramEditor::ask(MessageId question, bool noIsDefault) const
+bool ProgramEditor::ask(MessageId question, DefaultAnswer defaultAnswer) const
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        m_dialogParent, m_messages(MessageId::SystemTitle), m_messages(question),
-        QMessageBox::Yes | QMessageBox::No, noIsDefault ? QMessageBox::No : QMessageBox::Yes);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(m_dialogParent, m_messages(MessageId::SystemTitle), m_messages(question),
+                              QMessageBox::Yes | QMessageBox::No,
+                              defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     return answer == QMessageBox::Yes;
 }
 
 void ProgramEditor::clearAll(Program program)
 {
-    if (program == Program::None || !ask(MessageId::DeleteAll, true))
+    if (program == Program::None || !ask(MessageId::DeleteAll, DefaultAnswer::No))
         return;
     m_programs.clearProgram(program,
                             program == Program::Special ? SpecialClearWindows : TheDateAndTime::SlotCount);

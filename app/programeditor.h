@@ -45,7 +45,8 @@ public:
     void selectItem(Program program, int row);
     void commitPending();
     void deleteSelected(Program program);
-    void moveSelected(Program program, bool up);
+    enum class Move { Up, Down };
+    void moveSelected(Program program, Move move);
     // Asks, then empties the program and creates an animation item.
     void clearAll(Program program);
     // Clears `program` as a start does: the lists, OK and the program area.
@@ -57,8 +58,10 @@ public:
     // appended animations (the last at `lastIndex`).
     void programRead(Program program);
     void animationsAppended(Program program, int lastIndex);
+    // The button a question offers first.
+    enum class DefaultAnswer { Yes, No };
     // Asks a yes/no question with the editor's title; true for Yes.
-    bool ask(MessageId question, bool noIsDefault) const;
+    bool ask(MessageId question, DefaultAnswer defaultAnswer) const;
 
 signals:
     // A send button: the program is to be sent to the crosses.

@@ -67,7 +67,8 @@ void ProgramStarts::startProgram(Program program)
 bool ProgramStarts::offerToSave(Program program)
 {
     const ProgramModel &programs = m_parts.programs;
-    if (programs.itemCount(program) == 0 || !m_parts.editor.ask(MessageId::AskSave, false))
+    if (programs.itemCount(program) == 0 ||
+        !m_parts.editor.ask(MessageId::AskSave, ProgramEditor::DefaultAnswer::Yes))
         return true;
     const int firstItemClass = programs.store(program).itemAt(0).GBHDarray;
     return m_parts.files.saveProgramToFolder(programClassFolder(program, firstItemClass),
@@ -81,7 +82,8 @@ void ProgramStarts::replaceProgram(Program program)
     const ProgramModel &programs = m_parts.programs;
     const bool otherClass = programs.itemCount(program) > 0 &&
                             programs.store(program).itemAt(0).GBHDarray != m_parts.crossChoice.crossClass;
-    if (programs.itemCount(program) == 0 || otherClass || m_parts.editor.ask(MessageId::DeleteAll, true))
+    if (programs.itemCount(program) == 0 || otherClass ||
+        m_parts.editor.ask(MessageId::DeleteAll, ProgramEditor::DefaultAnswer::No))
         m_parts.editor.clearProgram(program);
     else
         m_parts.area.setEnableof(program == Program::Normal);

@@ -73,8 +73,9 @@ void previewTick(benchmark::State &run)
     const DrivingTimer timerEnabled = [] { return true; };
     int i = 0;
     for (auto _ : run) {
-        const bool exhausted = i >= play.entrySteps;
-        TextAndTimeEngine.transitionStep(state, exhausted ? i - play.entrySteps : i, exhausted, style);
+        const TransitionPart part = partAtStep(i, play.entrySteps);
+        TextAndTimeEngine.transitionStep(state, part == TransitionPart::Exit ? i - play.entrySteps : i, part,
+                                         style);
         paintBand(state, play.viewport, play.offset, play.offset, timerEnabled);
         crosspicture::paint(state.canvas, picture);
         benchmark::DoNotOptimize(picture.constBits());

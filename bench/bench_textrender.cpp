@@ -34,8 +34,11 @@ void keystroke(benchmark::State &run, ProgramItem item, const QString &stem)
     }
 }
 
-ProgramItem textItem(bool twoLine)
+enum class Lines { One, Two };
+
+ProgramItem textItem(Lines lines)
 {
+    const bool twoLine = lines == Lines::Two;
     ProgramItem item;
     item.nameint = twoLine ? 246 : 241;
     item.Font5x7 = twoLine ? 1 : 0;
@@ -51,12 +54,12 @@ ProgramItem textItem(bool twoLine)
 void oneLineKeystroke(benchmark::State &run)
 {
     // 20 characters.
-    keystroke(run, textItem(false), QStringLiteral("Pharmacie de garde "));
+    keystroke(run, textItem(Lines::One), QStringLiteral("Pharmacie de garde "));
 }
 
 void twoLineKeystroke(benchmark::State &run)
 {
-    keystroke(run, textItem(true), QStringLiteral("Garde24h\r\nOuvert "));
+    keystroke(run, textItem(Lines::Two), QStringLiteral("Garde24h\r\nOuvert "));
 }
 
 BENCHMARK(oneLineKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -72,11 +72,11 @@ void SerialLink::ClosePort()
     m_port.close();
 }
 
-LinkResult SerialLink::writeBytes(QByteArrayView bytes, bool gapBeforeF0)
+LinkResult SerialLink::writeBytes(QByteArrayView bytes, Gap gap)
 {
     for (const char ch : bytes) {
         const auto byte = static_cast<std::uint8_t>(ch);
-        if (gapBeforeF0 && byte == framing::GapMarker)
+        if (gap == Gap::BeforeF0 && byte == framing::GapMarker)
             m_clock.pause(linktiming::GapBeforeF0);
         if (!m_port.writeByte(byte))
             return {LinkOutcome::WriteFailed, m_port.errorString()};
@@ -86,12 +86,12 @@ LinkResult SerialLink::writeBytes(QByteArrayView bytes, bool gapBeforeF0)
 
 LinkResult SerialLink::WriteCommandBytes(QByteArrayView bytes)
 {
-    return writeBytes(bytes, true);
+    return writeBytes(bytes, Gap::BeforeF0);
 }
 
 LinkResult SerialLink::WritePlainBytes(QByteArrayView bytes)
 {
-    return writeBytes(bytes, false);
+    return writeBytes(bytes, Gap::None);
 }
 
 LinkResult SerialLink::portLost()
@@ -219,7 +219,7 @@ LinkResult SerialLink::ReadBackConfiguration(QByteArrayView frame, QByteArrayVie
 }
 
 BlockExchange SerialLink::exchange(QByteArrayView frame, BlockCommand command, milliseconds limit,
-                                   bool dropNonAnswers)
+                                   NonAnswers nonAnswers)
 {
     if (LinkResult opened = OpenPort(); !opened.ok())
         return {opened, {}};
@@ -239,7 +239,7 @@ BlockExchange SerialLink::exchange(QByteArrayView frame, BlockCommand command, m
             if (!bytes)
                 return {portLost(), {}};
             const BlockAnswer answer = recogniseBlockAnswer(command, *bytes);
-            if (answer.kind == BlockAnswerKind::NotAnAnswer && dropNonAnswers)
+            if (answer.kind == BlockAnswerKind::NotAnAnswer && nonAnswers == NonAnswers::Skip)
                 continue;
             ClosePort();
             const LinkOutcome outcome = outcomeOf(answer.kind);
@@ -252,13 +252,13 @@ BlockExchange SerialLink::exchange(QByteArrayView frame, BlockCommand command, m
 
 BlockExchange SerialLink::ExchangeBlock(QByteArrayView frame, BlockCommand command)
 {
-    return exchange(frame, command, linktiming::BlockAnswerLimit, false);
+    return exchange(frame, command, linktiming::BlockAnswerLimit, NonAnswers::Fail);
 }
 
 BlockExchange SerialLink::QueryVersion(QByteArrayView frame)
 {
     m_ports.discover();
-    return exchange(frame, BlockCommand::VersionQuery, linktiming::VersionQueryLimit, true);
+    return exchange(frame, BlockCommand::VersionQuery, linktiming::VersionQueryLimit, NonAnswers::Skip);
 }
 
 LinkResult SerialLink::SendSchedule(QByteArrayView payload, std::uint8_t acknowledgement)

@@ -84,10 +84,15 @@ public:
     void ClosePort();
 
 private:
+    // Whether a command frame's F0 waits its gap on the line.
+    enum class Gap { BeforeF0, None };
+    // What a block exchange does with bytes that are no block answer.
+    enum class NonAnswers { Fail, Skip };
+
     LinkResult sendCommandFrame(QByteArrayView payload, std::uint8_t acknowledgement);
     BlockExchange exchange(QByteArrayView frame, BlockCommand command, std::chrono::milliseconds limit,
-                           bool dropNonAnswers);
-    LinkResult writeBytes(QByteArrayView bytes, bool gapBeforeF0);
+                           NonAnswers nonAnswers);
+    LinkResult writeBytes(QByteArrayView bytes, Gap gap);
     LinkResult portLost();
     std::chrono::milliseconds timeLeft(std::chrono::milliseconds start,
                                        std::chrono::milliseconds limit) const;

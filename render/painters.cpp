@@ -18,6 +18,12 @@ CellColour drawnColour(bool lit, std::uint8_t invert, CellColour litColour = Lit
     return lit != (invert != 0) ? litColour : UnlitColour;
 }
 
+// The colour of the cells no glyph lights: lit on an inverted display.
+CellColour backgroundColour(std::uint8_t invert)
+{
+    return invert != 0 ? LitColour : UnlitColour;
+}
+
 void paintBandCell(PreviewState &state, int column, int bandRow, CellColour colour)
 {
     state.canvas.set(column, BandFirstRow + bandRow, colour);
@@ -79,7 +85,7 @@ bool paintCentred(PreviewState &state, int width, const DrivingTimer &timer, Cel
 bool paintCentredUnlit(PreviewState &state, int width, const DrivingTimer &timer)
 {
     const int offset = std::max((BandColumns - width) / 2, 0);
-    const CellColour unlit = drawnColour(false, state.invertDisplay);
+    const CellColour unlit = backgroundColour(state.invertDisplay);
     for (int column = offset; column <= BandColumns - 1 - offset; ++column) {
         for (int row = 0; row < BandRows; ++row) {
             if (timerStopped(state, timer))
@@ -105,7 +111,7 @@ bool paintSource(PreviewState &state, const DrivingTimer &timer)
 
 bool paintBand(PreviewState &state, int viewport, int offset, int blankColumns, const DrivingTimer &timer)
 {
-    const CellColour unlit = drawnColour(false, state.invertDisplay);
+    const CellColour unlit = backgroundColour(state.invertDisplay);
     for (int column = 0; column < blankColumns && column < BandColumns; ++column) {
         for (int row = 0; row < BandRows; ++row) {
             if (timerStopped(state, timer))

@@ -54,7 +54,7 @@ void PreviewPlayer::stop()
 void PreviewPlayer::resetVariables()
 {
     m_effect = FaceEffect{};
-    m_phase = 0;
+    m_phase = EffectPhase::Entering;
     m_holdStartMs = m_clock.nowMs();
     m_counter = 0;
     m_toggleA = true;
@@ -182,9 +182,9 @@ void PreviewPlayer::tick(PreviewTimer timer)
 
 // The end of an item. The NextItem function restarts the player, so nothing
 // may touch the player's state after it.
-void PreviewPlayer::endItem(bool always)
+void PreviewPlayer::endItem(NextItem next)
 {
-    if ((always || autoplay) && m_nextItem)
+    if ((next == NextItem::Always || autoplay) && m_nextItem)
         m_nextItem();
 }
 
@@ -195,7 +195,7 @@ bool PreviewPlayer::stayPassed() const
 
 void PreviewPlayer::startHold()
 {
-    m_phase = 1;
+    m_phase = EffectPhase::Holding;
     m_holdStartMs = m_clock.nowMs();
 }
 
@@ -203,7 +203,8 @@ void PreviewPlayer::textTick()
 {
     m_state.effectRunning = 1;
     const int step = m_state.stepIndex;
-    TextAndTimeEngine.transitionStep(m_state, step, step >= m_state.sourceWidth, m_state.ledStruct.style);
+    TextAndTimeEngine.transitionStep(m_state, step, partAtStep(step, m_state.sourceWidth),
+                                     m_state.ledStruct.style);
     if (!paintBand(m_state, 0, 0, 0, drivenBy(PreviewTimer::ShowText)))
         return;
     m_state.stepIndex += TextStep;
@@ -258,45 +259,46 @@ bool PreviewPlayer::paintEffectBand(PreviewTimer timer)
 
 void PreviewPlayer::transitionTick(PreviewTimer timer)
 {
-    if (m_phase == 1) {
+    if (m_phase == EffectPhase::Holding) {
         if (stayPassed())
-            m_phase = 2;
+            m_phase = EffectPhase::Leaving;
         return;
     }
     m_state.effectRunning = 1;
     const int step = m_state.stepIndex;
-    engineFor(m_kind).transitionStep(m_state, step, step >= m_effect.exhaustedFrom, m_effect.style);
+    engineFor(m_kind).transitionStep(m_state, step, partAtStep(step, m_effect.exhaustedFrom), m_effect.style);
     if (!paintEffectBand(timer))
         return;
     m_state.stepIndex += m_effect.step;
-    if (m_phase == 0 && m_state.stepIndex >= m_effect.holdAt)
+    if (m_phase == EffectPhase::Entering && m_state.stepIndex >= m_effect.holdAt)
         startHold();
     if (m_state.stepIndex > m_effect.endAfter) {
         m_state.stepIndex = 0;
-        m_phase = 0;
+        m_phase = EffectPhase::Entering;
         endItem();
     }
 }
 
 void PreviewPlayer::bandsTick(PreviewTimer timer)
 {
-    if (m_phase == 1) {
+    if (m_phase == EffectPhase::Holding) {
         if (!m_toggleB) {
             // The first hold: the bands stand for the stay time, then leave.
             if (stayPassed()) {
-                m_phase = 2;
+                m_phase = EffectPhase::Leaving;
                 m_toggleB = true;
             }
             return;
         }
         // The second time: every band has left.
-        m_phase = 0;
+        m_phase = EffectPhase::Entering;
         m_toggleB = false;
         endItem();
         return;
     }
     m_state.effectRunning = 1;
-    engineFor(m_kind).transitionStep(m_state, m_state.stepIndex, !m_toggleA, m_effect.style);
+    engineFor(m_kind).transitionStep(
+        m_state, m_state.stepIndex, m_toggleA ? TransitionPart::Entry : TransitionPart::Exit, m_effect.style);
     if (!paintEffectBand(timer))
         return;
     ++m_state.stepIndex;
@@ -304,7 +306,7 @@ void PreviewPlayer::bandsTick(PreviewTimer timer)
     if (m_state.stepIndex < m_effect.width)
         return;
     m_state.stepIndex = 0;
-    m_phase = 0;
+    m_phase = EffectPhase::Entering;
     if (m_counter % m_effect.width != 0)
         return;
     if (m_counter == m_effect.bandTicks) {
@@ -321,18 +323,18 @@ void PreviewPlayer::bandsTick(PreviewTimer timer)
 void PreviewPlayer::blindsTick(PreviewTimer timer)
 {
     const TransitionEngine &engine = engineFor(m_kind);
-    if (m_phase == 1) {
+    if (m_phase == EffectPhase::Holding) {
         if (!stayPassed())
             return;
         // The blinds close at once and open again before the item ends.
-        m_phase = 2;
+        m_phase = EffectPhase::Leaving;
         m_state.stepIndex = 0;
-        engine.transitionStep(m_state, 0, true, m_effect.style);
+        engine.transitionStep(m_state, 0, TransitionPart::Exit, m_effect.style);
         return;
     }
     m_state.effectRunning = 1;
     const int step = m_state.stepIndex;
-    engine.transitionStep(m_state, step, step >= m_effect.width, m_effect.style);
+    engine.transitionStep(m_state, step, partAtStep(step, m_effect.width), m_effect.style);
     if (!paintEffectBand(timer))
         return;
     ++m_state.stepIndex;
@@ -341,7 +343,7 @@ void PreviewPlayer::blindsTick(PreviewTimer timer)
     m_toggleA = !m_toggleA;
     if (m_toggleA) {
         m_state.stepIndex = 0;
-        m_phase = 0;
+        m_phase = EffectPhase::Entering;
         endItem();
     } else {
         startHold();
@@ -350,9 +352,9 @@ void PreviewPlayer::blindsTick(PreviewTimer timer)
 
 void PreviewPlayer::fadeTick(PreviewTimer timer)
 {
-    if (m_phase == 1) {
+    if (m_phase == EffectPhase::Holding) {
         if (stayPassed())
-            m_phase = 2;
+            m_phase = EffectPhase::Leaving;
         return;
     }
     if (m_fadeLevel == 0)
@@ -379,7 +381,7 @@ void PreviewPlayer::holdTick()
     if (m_animationElapsedMs < m_animationLimitMs)
         return;
     m_animationElapsedMs = 0;
-    endItem(true);
+    endItem(NextItem::Always);
 }
 
 std::optional<PreviewTimer> stepEnabledTimer(PreviewPlayer &player, ManualPreviewClock &clock)

@@ -28,6 +28,14 @@ constexpr std::array<PreviewTimer, PreviewTimerCount> AllPreviewTimers = {
 // The timer's component name.
 QString previewTimerName(PreviewTimer timer);
 
+// Where a face effect is: coming in, standing for its stay time, going out.
+// The numbers are those `veltrano-cli play` prints.
+enum class EffectPhase : int {
+    Entering = 0,
+    Holding = 1,
+    Leaving = 2,
+};
+
 // The hold timer's interval when nothing else is asked for.
 constexpr int AnimationHoldIntervalMs = 1000;
 
@@ -90,7 +98,7 @@ public:
     int intervalMs(PreviewTimer timer) const { return slot(timer).intervalMs; }
     std::optional<PreviewTimer> enabledTimer() const;
 
-    int phase() const { return m_phase; } // 0 entering, 1 holding, 2 leaving
+    EffectPhase phase() const { return m_phase; }
     int stepIndex() const { return m_state.stepIndex; }
     int fadeLevel() const { return m_fadeLevel; }
     int animationElapsedMs() const { return m_animationElapsedMs; }
@@ -106,7 +114,12 @@ private:
     void enable(PreviewTimer timer, int intervalMs);
     void resetVariables();
     DrivingTimer drivenBy(PreviewTimer timer) const;
-    void endItem(bool always = false);
+    // Whether an item's end moves on to the next item.
+    enum class NextItem {
+        WhenAutoplay, // only while the player plays on (an effect's end)
+        Always,       // an animation's hold time is up
+    };
+    void endItem(NextItem next = NextItem::WhenAutoplay);
     bool stayPassed() const;
 
     void textTick();
@@ -131,7 +144,7 @@ private:
     FaceKind m_kind = FaceKind::TextOrTime;
     int m_faceWidth = 0;
     int m_stayMs = 0;
-    int m_phase = 0;
+    EffectPhase m_phase = EffectPhase::Entering;
     qint64 m_holdStartMs = 0;
     int m_counter = 0;
     bool m_toggleA = true;

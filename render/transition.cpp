@@ -291,8 +291,9 @@ std::optional<TransitionStyle> styleOf(int style)
 
 } // namespace
 
-void TransitionEngine::transitionStep(PreviewState &state, int i, bool exhausted, int style) const
+void TransitionEngine::transitionStep(PreviewState &state, int i, TransitionPart part, int style) const
 {
+    const bool exhausted = part == TransitionPart::Exit;
     const std::optional<TransitionStyle> known = styleOf(style);
     if (!known)
         return;

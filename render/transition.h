@@ -22,6 +22,16 @@ enum class TransitionStyle : int {
     Wipe = 14,
 };
 
+// Which part of a transition a step belongs to: the entry brings the source
+// in; once the source is exhausted, the exit takes it out.
+enum class TransitionPart { Entry, Exit };
+
+// Entry until `step` reaches `exhaustedFrom`, exit from there on.
+constexpr TransitionPart partAtStep(int step, int exhaustedFrom)
+{
+    return step >= exhaustedFrom ? TransitionPart::Exit : TransitionPart::Entry;
+}
+
 // Advances a transition by exactly one step: shifts the band buffer and copies
 // the next slice of the source bitmap into it. It knows nothing of timers,
 // hold times or painting; the player calls it once per tick, paints the band
@@ -37,9 +47,9 @@ struct TransitionEngine {
 
     // One step with index `i` of `style` on the band buffer of `state`, from
     // its source bitmap, SourceWidth and, for styles 11 and 12, the column
-    // band ledStruct.x..y. Entry while `exhausted` is false, exit afterwards.
+    // band ledStruct.x..y.
     // A style outside 0..14 leaves the buffer unchanged (the fade uses -1).
-    void transitionStep(PreviewState &state, int i, bool exhausted, int style) const;
+    void transitionStep(PreviewState &state, int i, TransitionPart part, int style) const;
 };
 
 inline constexpr TransitionEngine TextAndTimeEngine{40, 48};

@@ -215,7 +215,7 @@ void TfrmUpgrade::finishUnpack(const QString &archivePath, const QString &error,
         m_ui->edtPath->clear(); // nothing to load
         setBusy(false);
         showNote(error);
-        showMessage(false, error);
+        showMessage(QMessageBox::Warning, error);
         emit packageCompared();
         return;
     }
@@ -260,7 +260,8 @@ void TfrmUpgrade::finishLoad(const LoadOutcome &outcome)
         m_restartParameter = outcome.packageName;
     }
     const bool good = outcome.end == LoadEnd::Complete || restart || outcome.end == LoadEnd::LatestVersion;
-    QMessageBox *box = showMessage(good, lines.join(QLatin1Char('\n')));
+    QMessageBox *box =
+        showMessage(good ? QMessageBox::Information : QMessageBox::Warning, lines.join(QLatin1Char('\n')));
     if (restart) {
         connect(box, &QMessageBox::finished, this, [this] {
             m_activity->hide();
@@ -273,10 +274,9 @@ void TfrmUpgrade::finishLoad(const LoadOutcome &outcome)
 
 // Window-modal and open while the event loop runs on: the window's own
 // signals still reach it.
-QMessageBox *TfrmUpgrade::showMessage(bool good, const QString &text)
+QMessageBox *TfrmUpgrade::showMessage(QMessageBox::Icon icon, const QString &text)
 {
-    auto *box = new QMessageBox(good ? QMessageBox::Information : QMessageBox::Warning, windowTitle(), text,
-                                QMessageBox::Ok, this);
+    auto *box = new QMessageBox(icon, windowTitle(), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("msgUpgrade"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -5,6 +5,7 @@
 #include "link/upgradeplan.h"
 
 #include <QDialog>
+#include <QMessageBox>
 
 #include <memory>
 #include <optional>
@@ -13,7 +14,6 @@ namespace Ui {
 class TfrmUpgrade;
 }
 class LinkWorker;
-class QMessageBox;
 class TfrmUpgradeActivity;
 struct LoadOutcome;
 struct VersionCheck;
@@ -80,7 +80,7 @@ private:
     void finishLoad(const LoadOutcome &outcome);
     void showNote(const QString &line);
     void showCrosses();
-    QMessageBox *showMessage(bool good, const QString &text);
+    QMessageBox *showMessage(QMessageBox::Icon icon, const QString &text);
     void setBusy(bool busy);
     void updateButtons();
 

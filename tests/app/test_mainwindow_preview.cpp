@@ -76,7 +76,7 @@ TEST_F(MainWindowPreview, ATimeItemWithCodeThreePlaysOnTheDrawnCross)
     EXPECT_EQ(activeTimers(), QStringList{"tmrtimeDraw"});
     EXPECT_EQ(timer("tmrtimeDraw")->interval(), 57);
     fire("tmrtimeDraw", 21); // the face has slid in, centred
-    EXPECT_EQ(window->previewDriver().preview().player().phase(), 1);
+    EXPECT_EQ(window->previewDriver().preview().player().phase(), EffectPhase::Holding);
     int litInside = 0;
     for (int row = 0; row < 16; ++row) {
         for (const int column : {0, 1, 2, 3, 44, 45, 46, 47})

@@ -21,10 +21,12 @@ public:
     void historyCurrentSpecialProgram() override { calls << "special"; }
 };
 
-QStringList callsFor(const QString &text, bool historyShowing = false)
+enum class HistoryWindow { Hidden, Shown };
+
+QStringList callsFor(const QString &text, HistoryWindow history = HistoryWindow::Hidden)
 {
     RecordingTarget target;
-    target.historyShowing = historyShowing;
+    target.historyShowing = history == HistoryWindow::Shown;
     performTextCommand(parseTextCommand(text), target);
     return target.calls;
 }
@@ -58,9 +60,9 @@ TEST(TextCommand, EachTextReachesItsAction)
 
 TEST(TextCommand, AShowingHistoryIsNotShownAgain)
 {
-    EXPECT_EQ(callsFor("ProgramShow", true), QStringList{"program"});
-    EXPECT_EQ(callsFor("CurrenShow1", true), QStringList{"special"});
-    EXPECT_EQ(callsFor("HistoryShow", true), QStringList{"front"});
+    EXPECT_EQ(callsFor("ProgramShow", HistoryWindow::Shown), QStringList{"program"});
+    EXPECT_EQ(callsFor("CurrenShow1", HistoryWindow::Shown), QStringList{"special"});
+    EXPECT_EQ(callsFor("HistoryShow", HistoryWindow::Shown), QStringList{"front"});
 }
 
 } // namespace

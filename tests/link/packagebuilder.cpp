@@ -28,7 +28,7 @@ PackageBuilder &PackageBuilder::symbolicLink(const QString &name, const QString 
     return *this;
 }
 
-bool PackageBuilder::writeArchive(const QString &path, bool stored) const
+bool PackageBuilder::writeArchive(const QString &path, Compression compression) const
 {
     int error = 0;
     zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -56,7 +56,7 @@ bool PackageBuilder::writeArchive(const QString &path, bool stored) const
             ok = false;
             break;
         }
-        if (stored)
+        if (compression == Compression::Store)
             zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
         if (entry.kind == Entry::Kind::SymbolicLink)
             zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,

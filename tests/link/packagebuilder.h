@@ -14,8 +14,9 @@ public:
     PackageBuilder &directory(const QString &name); // name ends with '/'
     PackageBuilder &symbolicLink(const QString &name, const QString &target);
 
-    // False when libzip refused; the entries are deflated unless `stored`.
-    bool writeArchive(const QString &path, bool stored = false) const;
+    enum class Compression { Deflate, Store };
+    // False when libzip refused.
+    bool writeArchive(const QString &path, Compression compression = Compression::Deflate) const;
     // The files and folders as an unpacked package would hold them.
     void writeFolder(const QString &folder) const;
 

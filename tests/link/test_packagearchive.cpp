@@ -139,7 +139,9 @@ TEST_F(PackageArchiveTest, DamagedArchivesAndOtherFilesAreRefusedAndAnEarlierUnp
     ASSERT_TRUE(PackageBuilder().file("bin/LD0.bin", "kept").writeArchive(archive));
     ASSERT_TRUE(unpackPackage(archive, home).package);
 
-    ASSERT_TRUE(PackageBuilder().file("bin/LD0.bin", content).writeArchive(archive, true));
+    ASSERT_TRUE(PackageBuilder()
+                    .file("bin/LD0.bin", content)
+                    .writeArchive(archive, PackageBuilder::Compression::Store));
     const QByteArray good = testsupport::readBytes(archive);
     QByteArray flipped = good;
     flipped[flipped.indexOf(content) + 100] = 'G'; // stored bytes no longer match their CRC

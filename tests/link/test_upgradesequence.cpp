@@ -45,12 +45,15 @@ std::vector<std::uint8_t> commandsOf(const std::vector<FakeCrosses::Frame> &fram
     return commands;
 }
 
-// When the first frame of a command reached a cross (the last one with `last`).
-milliseconds arrival(const std::vector<FakeCrosses::Frame> &frames, std::uint8_t command, bool last = false)
+enum class Which { First, Last };
+
+// When the first (or last) frame of a command reached a cross.
+milliseconds arrival(const std::vector<FakeCrosses::Frame> &frames, std::uint8_t command,
+                     Which which = Which::First)
 {
     std::optional<milliseconds> at;
     for (const FakeCrosses::Frame &frame : frames) {
-        if (frame.command == command && (last || !at))
+        if (frame.command == command && (which == Which::Last || !at))
             at = frame.at;
     }
     EXPECT_TRUE(at) << "no frame " << int(command);
@@ -142,7 +145,7 @@ TEST_F(UpgradeSequenceTest, TwoCrossesAtTheSameVersionGetEverythingAgainInOrderW
     }
     // 7 s after the animations of the first cross before the second one begins.
     EXPECT_GE(arrival(crosses.framesOf(kSecond), kBegin) -
-                  arrival(crosses.framesOf(kFirst), kAnimation, true),
+                  arrival(crosses.framesOf(kFirst), kAnimation, Which::Last),
               upgradetiming::AnimationSettle);
     EXPECT_LT(arrival(crosses.framesOf(kFirst), kBegin), 300ms);
 
@@ -181,7 +184,7 @@ TEST_F(UpgradeSequenceTest, At6220WithAConfigurationTheFirmwareAndBothWaitsAreSk
               (std::vector<std::uint8_t>{kWrite, kReadBack, kAnimation, kAnimation, kAnimation}));
     EXPECT_LT(arrival(frames, kWrite), 300ms);
     EXPECT_LT(arrival(frames, kAnimation) - arrival(frames, kReadBack), 1000ms);
-    EXPECT_GE(clock.elapsed() - arrival(frames, kAnimation, true), upgradetiming::AnimationSettle);
+    EXPECT_GE(clock.elapsed() - arrival(frames, kAnimation, Which::Last), upgradetiming::AnimationSettle);
     // Unit 50: the kept firmware counts as its half done.
     EXPECT_EQ(observer.percents, (std::vector<int>{50, 66, 83, 100, 100, 100}));
 }

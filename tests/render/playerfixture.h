@@ -66,7 +66,7 @@ protected:
         return -1;
     }
 
-    int ticksWhilePhase(int phase)
+    int ticksWhilePhase(EffectPhase phase)
     {
         return ticksUntil([&] { return player().phase() != phase; });
     }

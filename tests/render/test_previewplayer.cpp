@@ -73,11 +73,11 @@ TEST_F(Player, EntryHoldAndExitOfTheTransitionEffects)
         addItem(codeOf(c.face), c.code, 32, stayCode);
         player().autoplay = true;
         preview.play(list, 0);
-        EXPECT_EQ(ticksWhilePhase(0), c.ticksIn);
+        EXPECT_EQ(ticksWhilePhase(EffectPhase::Entering), c.ticksIn);
         EXPECT_EQ(band(state), centredFace(c.face, c.shift));
 
         const qint64 holdStart = clock.nowMs();
-        EXPECT_GT(ticksWhilePhase(1), 0);
+        EXPECT_GT(ticksWhilePhase(EffectPhase::Holding), 0);
         EXPECT_GE(clock.nowMs() - holdStart, stayCode * 2000);
         EXPECT_LT(clock.nowMs() - holdStart - player().intervalMs(*player().enabledTimer()), stayCode * 2000);
         EXPECT_EQ(band(state), centredFace(c.face, c.shift)) << "nothing moves while the face holds";
@@ -106,8 +106,8 @@ TEST_F(Player, CodesSevenAndEightHoldAtTheirOwnSteps)
         addItem(codeOf(c.face), c.code);
         player().autoplay = true;
         preview.play(list, 0);
-        EXPECT_EQ(ticksWhilePhase(0), c.ticksIn);
-        ticksWhilePhase(1);
+        EXPECT_EQ(ticksWhilePhase(EffectPhase::Entering), c.ticksIn);
+        ticksWhilePhase(EffectPhase::Holding);
         const int nextBefore = preview.nextItemCount();
         EXPECT_EQ(ticksUntil([&] { return preview.nextItemCount() > nextBefore; }), c.ticksOut);
     }
@@ -135,10 +135,10 @@ TEST_F(Player, ColumnBandsTakeEightyTicksInAndEightyOut)
         player().autoplay = true;
         preview.play(list, 0);
         EXPECT_EQ(player().intervalMs(*player().enabledTimer()), 10); // speed code 2 x 5 ms
-        EXPECT_EQ(ticksUntil([&] { return player().phase() == 1; }), c.ticks);
+        EXPECT_EQ(ticksUntil([&] { return player().phase() == EffectPhase::Holding; }), c.ticks);
         EXPECT_EQ(band(state), centredFace(c.face));
-        EXPECT_EQ(ticksUntil([&] { return player().phase() == 2; }) * 10, 2000);
-        EXPECT_EQ(ticksUntil([&] { return player().phase() == 1; }), c.ticks);
+        EXPECT_EQ(ticksUntil([&] { return player().phase() == EffectPhase::Leaving; }) * 10, 2000);
+        EXPECT_EQ(ticksUntil([&] { return player().phase() == EffectPhase::Holding; }), c.ticks);
         for (int row = 0; row < BandRows; ++row)
             EXPECT_NE(band(state)[static_cast<std::size_t>(row * GridSize + 24)], LitColour);
         const int nextBefore = preview.nextItemCount();
@@ -154,10 +154,10 @@ TEST_F(Player, BlindsOpenHoldCloseAtOnceAndOpenAgainBeforeTheItemEnds)
         addItem(codeOf(face), 15, 32, 3);
         player().autoplay = true;
         preview.play(list, 0);
-        EXPECT_EQ(ticksWhilePhase(0), 8);
+        EXPECT_EQ(ticksWhilePhase(EffectPhase::Entering), 8);
         EXPECT_EQ(band(state), centredFace(face));
         const qint64 holdStart = clock.nowMs();
-        ticksWhilePhase(1);
+        ticksWhilePhase(EffectPhase::Holding);
         EXPECT_GE(clock.nowMs() - holdStart, 6000);
         EXPECT_EQ(state.bandBuffer, BandBuffer{}) << "the blinds closed at once";
         EXPECT_EQ(player().stepIndex(), 0);
@@ -181,11 +181,11 @@ TEST_F(Player, FadeTakesSeventeenTicksInStepsOfFifteen)
         EXPECT_EQ(state.canvas.at(0, BandFirstRow + 4), UnlitColour);
     }
     EXPECT_EQ(litCell(), LitColour);
-    EXPECT_EQ(player().phase(), 0);
+    EXPECT_EQ(player().phase(), EffectPhase::Entering);
     step();
-    EXPECT_EQ(player().phase(), 1);
+    EXPECT_EQ(player().phase(), EffectPhase::Holding);
     EXPECT_EQ(litCell(), LitColour) << "the hold paints nothing";
-    ticksWhilePhase(1);
+    ticksWhilePhase(EffectPhase::Holding);
     step();
     EXPECT_EQ(litCell(), fadeColour(30));
     EXPECT_EQ(ticksUntil([&] { return preview.nextItemCount() > 0; }), 16);

@@ -13,6 +13,9 @@ using rendertest::sourceFrom;
 
 namespace {
 
+constexpr TransitionPart In = TransitionPart::Entry;
+constexpr TransitionPart Out = TransitionPart::Exit;
+
 struct Cell {
     int row;
     int column;
@@ -31,11 +34,11 @@ std::vector<Cell> litCells(const BandBuffer &buffer)
 }
 
 // Runs steps first, first + step, ... up to last.
-void run(const TransitionEngine &engine, PreviewState &state, int style, int first, int last, bool exhausted,
-         int step = 1)
+void run(const TransitionEngine &engine, PreviewState &state, int style, int first, int last,
+         TransitionPart part, int step = 1)
 {
     for (int i = first; i <= last; i += step)
-        engine.transitionStep(state, i, exhausted, style);
+        engine.transitionStep(state, i, part, style);
 }
 
 // Every style moves the content of the buffer by a fixed direction; with an
@@ -44,26 +47,26 @@ TEST(TransitionStep, EachStyleMovesTheBufferItsOwnWay)
 {
     struct Case {
         int style;
-        bool exhausted;
+        TransitionPart part;
         Cell from;
         Cell to; // {-1, -1}: the byte is gone
     };
     const Case cases[] = {
-        {0, false, {5, 10}, {5, 8}},     {0, true, {5, 10}, {5, 8}},     {0, false, {30, 10}, {30, 8}},
-        {0, true, {5, 2}, {5, 0}},       {1, false, {5, 10}, {5, 12}},   {1, true, {30, 10}, {30, 12}},
-        {1, false, {5, 46}, {-1, -1}},   {2, false, {5, 10}, {6, 10}},   {2, true, {30, 10}, {31, 10}},
-        {2, false, {5, 50}, {5, 50}},    {3, false, {5, 10}, {4, 10}},   {3, true, {5, 10}, {4, 10}},
-        {3, false, {30, 10}, {30, 10}},  {4, false, {5, 10}, {5, 11}},   {4, true, {5, 30}, {5, 29}},
-        {4, false, {30, 10}, {30, 10}},  {5, false, {5, 10}, {5, 9}},    {5, false, {5, 30}, {5, 31}},
-        {5, true, {5, 1}, {5, 0}},       {5, true, {5, 46}, {5, 47}},    {6, false, {5, 10}, {6, 9}},
-        {6, false, {30, 60}, {31, 59}},  {6, true, {5, 10}, {4, 11}},    {7, false, {5, 10}, {4, 9}},
-        {7, true, {5, 10}, {6, 11}},     {8, false, {5, 10}, {6, 11}},   {8, false, {30, 10}, {31, 11}},
-        {8, true, {5, 10}, {4, 9}},      {9, false, {5, 10}, {4, 11}},   {9, true, {5, 10}, {6, 9}},
-        {9, true, {5, 60}, {6, 59}},     {10, false, {5, 10}, {4, 11}},  {10, true, {5, 10}, {6, 9}},
-        {11, false, {5, 10}, {6, 10}},   {11, true, {5, 10}, {6, 10}},   {11, false, {5, 20}, {5, 20}},
-        {12, false, {5, 10}, {4, 10}},   {12, true, {5, 10}, {4, 10}},   {12, false, {5, 20}, {5, 20}},
-        {13, false, {30, 10}, {30, 10}}, {13, true, {30, 60}, {-1, -1}}, {14, false, {5, 10}, {5, 10}},
-        {-1, false, {5, 10}, {5, 10}},   {15, true, {5, 10}, {5, 10}},   {99, false, {5, 10}, {5, 10}},
+        {0, In, {5, 10}, {5, 8}},     {0, Out, {5, 10}, {5, 8}},     {0, In, {30, 10}, {30, 8}},
+        {0, Out, {5, 2}, {5, 0}},     {1, In, {5, 10}, {5, 12}},     {1, Out, {30, 10}, {30, 12}},
+        {1, In, {5, 46}, {-1, -1}},   {2, In, {5, 10}, {6, 10}},     {2, Out, {30, 10}, {31, 10}},
+        {2, In, {5, 50}, {5, 50}},    {3, In, {5, 10}, {4, 10}},     {3, Out, {5, 10}, {4, 10}},
+        {3, In, {30, 10}, {30, 10}},  {4, In, {5, 10}, {5, 11}},     {4, Out, {5, 30}, {5, 29}},
+        {4, In, {30, 10}, {30, 10}},  {5, In, {5, 10}, {5, 9}},      {5, In, {5, 30}, {5, 31}},
+        {5, Out, {5, 1}, {5, 0}},     {5, Out, {5, 46}, {5, 47}},    {6, In, {5, 10}, {6, 9}},
+        {6, In, {30, 60}, {31, 59}},  {6, Out, {5, 10}, {4, 11}},    {7, In, {5, 10}, {4, 9}},
+        {7, Out, {5, 10}, {6, 11}},   {8, In, {5, 10}, {6, 11}},     {8, In, {30, 10}, {31, 11}},
+        {8, Out, {5, 10}, {4, 9}},    {9, In, {5, 10}, {4, 11}},     {9, Out, {5, 10}, {6, 9}},
+        {9, Out, {5, 60}, {6, 59}},   {10, In, {5, 10}, {4, 11}},    {10, Out, {5, 10}, {6, 9}},
+        {11, In, {5, 10}, {6, 10}},   {11, Out, {5, 10}, {6, 10}},   {11, In, {5, 20}, {5, 20}},
+        {12, In, {5, 10}, {4, 10}},   {12, Out, {5, 10}, {4, 10}},   {12, In, {5, 20}, {5, 20}},
+        {13, In, {30, 10}, {30, 10}}, {13, Out, {30, 60}, {-1, -1}}, {14, In, {5, 10}, {5, 10}},
+        {-1, In, {5, 10}, {5, 10}},   {15, Out, {5, 10}, {5, 10}},   {99, In, {5, 10}, {5, 10}},
     };
     for (const Case &c : cases) {
         PreviewState state;
@@ -71,9 +74,9 @@ TEST(TransitionStep, EachStyleMovesTheBufferItsOwnWay)
         state.ledStruct.y = 15;
         state.bandBuffer.set(c.from.row, c.from.column, 1);
         // Step 30 keeps the entering slice of the empty source away from the byte.
-        TextAndTimeEngine.transitionStep(state, 30, c.exhausted, c.style);
+        TextAndTimeEngine.transitionStep(state, 30, c.part, c.style);
         const std::vector<Cell> lit = litCells(state.bandBuffer);
-        const std::string label = "style " + std::to_string(c.style) + (c.exhausted ? " exit" : " entry") +
+        const std::string label = "style " + std::to_string(c.style) + (c.part == Out ? " exit" : " entry") +
                                   " from " + std::to_string(c.from.row) + "," + std::to_string(c.from.column);
         if (c.to.row < 0) {
             EXPECT_TRUE(lit.empty()) << label;
@@ -90,11 +93,11 @@ TEST(TransitionStep, SlideLeftBringsTwoColumnsAndLeavesTheLastTwoUnlit)
     PreviewState state;
     state.sourceBitmap = sourceFrom({"##", ".#", "#."});
     state.sourceWidth = 2;
-    TextAndTimeEngine.transitionStep(state, 0, false, 0);
+    TextAndTimeEngine.transitionStep(state, 0, In, 0);
     EXPECT_EQ(bufferRow(state.bandBuffer, 0, 40, 47), "....##..");
     EXPECT_EQ(bufferRow(state.bandBuffer, 1, 40, 47), ".....#..");
     EXPECT_EQ(bufferRow(state.bandBuffer, 2, 40, 47), "....#...");
-    TextAndTimeEngine.transitionStep(state, 2, false, 0); // past the source: unlit
+    TextAndTimeEngine.transitionStep(state, 2, In, 0); // past the source: unlit
     EXPECT_EQ(bufferRow(state.bandBuffer, 0, 40, 47), "..##....");
 }
 
@@ -103,10 +106,10 @@ TEST(TransitionStep, SlidesPlaceTheContentWhereThePlayerHoldsIt)
     PreviewState left;
     left.sourceBitmap = numberedSource(40);
     left.sourceWidth = 40;
-    run(TextAndTimeEngine, left, 0, 0, 40, false, 2);
+    run(TextAndTimeEngine, left, 0, 0, 40, In, 2);
     PreviewState right = left;
     right.bandBuffer.clear();
-    run(TextAndTimeEngine, right, 1, 0, 40, false, 2);
+    run(TextAndTimeEngine, right, 1, 0, 40, In, 2);
     for (int j = 0; j < 40; ++j) {
         EXPECT_EQ(bufferedColumn(left.bandBuffer, j + 4), j);
         EXPECT_EQ(bufferedColumn(right.bandBuffer, j + 4), j);
@@ -116,7 +119,7 @@ TEST(TransitionStep, SlidesPlaceTheContentWhereThePlayerHoldsIt)
         EXPECT_EQ(bufferedColumn(right.bandBuffer, c), -1) << c;
     }
     // Style 1 at i = W + 2 reads source columns -2 and -1: unlit.
-    run(TextAndTimeEngine, right, 1, 42, 42, false);
+    run(TextAndTimeEngine, right, 1, 42, 42, In);
     for (int j = 0; j < 40; ++j)
         EXPECT_EQ(bufferedColumn(right.bandBuffer, j + 6), j);
     EXPECT_EQ(bufferedColumn(right.bandBuffer, 2), -1);
@@ -143,7 +146,7 @@ TEST(TransitionStep, RowAndDiagonalEntriesCompleteInSixteenSteps)
         for (int r = 0; r < 16; ++r) // row r lit at column r and near the end
             state.sourceBitmap[r][r] = state.sourceBitmap[r][width - 2] = 1;
         state.sourceWidth = 16;
-        run(*c.engine, state, c.style, 0, 15, false);
+        run(*c.engine, state, c.style, 0, 15, In);
         for (int r = 0; r < 16; ++r) {
             std::string expected(64, '.');
             if (r >= c.firstRow) {
@@ -162,7 +165,7 @@ TEST(TransitionStep, CentreStylesTakeHalfTheContentWidthOfColumns)
         PreviewState state;
         state.sourceBitmap = numberedSource(40);
         state.sourceWidth = 16;
-        run(TextAndTimeEngine, state, style, 0, style == 4 ? 23 : 19, false);
+        run(TextAndTimeEngine, state, style, 0, style == 4 ? 23 : 19, In);
         for (int j = 0; j < 40; ++j)
             EXPECT_EQ(bufferedColumn(state.bandBuffer, j + 4), j) << "style " << style << " column " << j;
         for (int c : {0, 1, 2, 3})
@@ -175,9 +178,9 @@ TEST(TransitionStep, CloseToCentreOnlyShiftsOnceTheSourceIsIn)
     PreviewState state;
     state.sourceBitmap = numberedSource(40);
     state.sourceWidth = 16;
-    run(TextAndTimeEngine, state, 4, 0, 19, false);
+    run(TextAndTimeEngine, state, 4, 0, 19, In);
     const BandBuffer before = state.bandBuffer;
-    TextAndTimeEngine.transitionStep(state, 20, false, 4);
+    TextAndTimeEngine.transitionStep(state, 20, In, 4);
     for (int r = 0; r < 16; ++r) {
         EXPECT_EQ(state.bandBuffer.at(r, 0), 0);
         EXPECT_EQ(state.bandBuffer.at(r, 1), before.at(r, 0));
@@ -186,7 +189,7 @@ TEST(TransitionStep, CloseToCentreOnlyShiftsOnceTheSourceIsIn)
     }
     // The exit does not clear column 0 either.
     state.bandBuffer.set(0, 0, 1);
-    TextAndTimeEngine.transitionStep(state, 30, true, 4);
+    TextAndTimeEngine.transitionStep(state, 30, Out, 4);
     EXPECT_EQ(state.bandBuffer.at(0, 0), 1);
     EXPECT_EQ(state.bandBuffer.at(0, 1), 1);
 }
@@ -198,7 +201,7 @@ TEST(TransitionStep, OpenFromCentreExitClearsTheMiddleColumns)
         for (int c = 0; c < 48; ++c)
             state.bandBuffer.set(r, c, 1);
     }
-    TextAndTimeEngine.transitionStep(state, 20, true, 5);
+    TextAndTimeEngine.transitionStep(state, 20, Out, 5);
     std::string open(48, '#');
     open.replace(23, 2, "..");
     EXPECT_EQ(bufferRow(state.bandBuffer, 7, 0, 47), open);
@@ -212,7 +215,7 @@ TEST(TransitionStep, DiagonalUnclearedReadsFortyEightSourceColumns)
         std::fill(row.begin(), row.end(), 1);
     state.sourceWidth = 16;
     state.bandBuffer.set(15, 3, 1);
-    TextAndTimeEngine.transitionStep(state, 3, false, 10);
+    TextAndTimeEngine.transitionStep(state, 3, In, 10);
     EXPECT_EQ(bufferRow(state.bandBuffer, 15), "..." + std::string(40, '#') + std::string(21, '.'));
     EXPECT_EQ(state.bandBuffer.at(14, 4), 1); // row 15 moved up and right first
     EXPECT_EQ(bufferRow(state.bandBuffer, 14, 5, 63), std::string(59, '.'));
@@ -226,7 +229,7 @@ TEST(TransitionStep, ColumnBandsFillOnlyTheirColumns)
         state.sourceWidth = 16;
         state.ledStruct.x = 8;
         state.ledStruct.y = 15;
-        run(TextAndTimeEngine, state, style, 0, 15, false);
+        run(TextAndTimeEngine, state, style, 0, 15, In);
         for (int c = 0; c < 48; ++c)
             EXPECT_EQ(bufferedColumn(state.bandBuffer, c), c >= 8 && c <= 15 ? c : -1) << style << " " << c;
     }
@@ -236,8 +239,8 @@ TEST(TransitionStep, ColumnBandsFillOnlyTheirColumns)
     state.sourceWidth = 16;
     state.ledStruct.x = 0;
     state.ledStruct.y = 7;
-    run(TextAndTimeEngine, state, 11, 0, 15, false);
-    TextAndTimeEngine.transitionStep(state, 16, false, 11);
+    run(TextAndTimeEngine, state, 11, 0, 15, In);
+    TextAndTimeEngine.transitionStep(state, 16, In, 11);
     EXPECT_EQ(bufferedColumn(state.bandBuffer, 3, 1), 3);
     EXPECT_EQ(bufferRow(state.bandBuffer, 0, 0, 7), "########"); // row 0 kept its content
 }
@@ -249,18 +252,18 @@ TEST(TransitionStep, BlindsRevealOneColumnPerCellAndTheExitClearsEverything)
         PreviewState state;
         state.sourceBitmap = numberedSource(56);
         state.sourceWidth = 8;
-        engine->transitionStep(state, 0, false, 13);
+        engine->transitionStep(state, 0, In, 13);
         for (int c = 0; c < 64; ++c) {
             const bool revealed = c % 8 == 7 && c < width;
             EXPECT_EQ(bufferedColumn(state.bandBuffer, c), revealed ? c : -1) << width << " " << c;
         }
-        run(*engine, state, 13, 1, 7, false);
+        run(*engine, state, 13, 1, 7, In);
         for (int c = 0; c < 64; ++c)
             EXPECT_EQ(bufferedColumn(state.bandBuffer, c), c < width ? c : -1) << width << " " << c;
 
         state.bandBuffer.set(47, 63, 1);
         state.bandBuffer.set(20, 50, 1);
-        engine->transitionStep(state, 0, true, 13);
+        engine->transitionStep(state, 0, Out, 13);
         EXPECT_EQ(state.bandBuffer, BandBuffer{});
     }
 }
@@ -270,17 +273,17 @@ TEST(TransitionStep, WipeEntersRightToLeftAndItsExitClearsLeftToRight)
     PreviewState state;
     state.sourceBitmap = numberedSource(40);
     state.sourceWidth = 32;
-    TemperatureEngine.transitionStep(state, 0, false, 14);
+    TemperatureEngine.transitionStep(state, 0, In, 14);
     EXPECT_EQ(bufferedColumn(state.bandBuffer, 31), 31);
-    run(TemperatureEngine, state, 14, 1, 31, false);
+    run(TemperatureEngine, state, 14, 1, 31, In);
     for (int c = 0; c < 48; ++c)
         EXPECT_EQ(bufferedColumn(state.bandBuffer, c), c < 32 ? c : -1) << c;
 
     const BandBuffer full = state.bandBuffer;
-    run(TemperatureEngine, state, 14, 0, 31, true); // column i - 32 is negative
+    run(TemperatureEngine, state, 14, 0, 31, Out); // column i - 32 is negative
     EXPECT_EQ(state.bandBuffer, full);
-    TemperatureEngine.transitionStep(state, 32, true, 14);
-    TemperatureEngine.transitionStep(state, 37, true, 14);
+    TemperatureEngine.transitionStep(state, 32, Out, 14);
+    TemperatureEngine.transitionStep(state, 37, Out, 14);
     EXPECT_EQ(bufferedColumn(state.bandBuffer, 0), -1);
     EXPECT_EQ(bufferedColumn(state.bandBuffer, 1), 1);
     EXPECT_EQ(bufferedColumn(state.bandBuffer, 5), -1);
@@ -288,7 +291,7 @@ TEST(TransitionStep, WipeEntersRightToLeftAndItsExitClearsLeftToRight)
 
     PreviewState text; // the text engine wipes 48 columns
     text.sourceBitmap = numberedSource(48);
-    TextAndTimeEngine.transitionStep(text, 0, false, 14);
+    TextAndTimeEngine.transitionStep(text, 0, In, 14);
     EXPECT_EQ(bufferedColumn(text.bandBuffer, 47), 47);
 }
 
@@ -310,7 +313,7 @@ TEST(TransitionStep, SourceReadsPastTheEdgesAreUnlit)
         state.sourceWidth = c.width;
         state.ledStruct.x = 8;
         state.ledStruct.y = 15;
-        TextAndTimeEngine.transitionStep(state, c.i, false, c.style);
+        TextAndTimeEngine.transitionStep(state, c.i, In, c.style);
         EXPECT_TRUE(litCells(state.bandBuffer).empty()) << "style " << c.style << " i " << c.i;
     }
 }
@@ -324,8 +327,8 @@ TEST(TransitionStep, OutOfRangeStylesLeaveTheBufferUnchanged)
         state.bandBuffer.set(r, r, 1);
     const BandBuffer before = state.bandBuffer;
     for (int style : {-1, 15, 16, 255}) {
-        for (bool exhausted : {false, true})
-            TextAndTimeEngine.transitionStep(state, 3, exhausted, style);
+        for (TransitionPart part : {In, Out})
+            TextAndTimeEngine.transitionStep(state, 3, part, style);
     }
     EXPECT_EQ(state.bandBuffer, before);
 }

@@ -64,7 +64,7 @@ protected:
         return texts;
     }
 
-    void tick(int row, bool on = true) { list()->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
+    void tick(int row, Qt::CheckState state = Qt::Checked) { list()->item(row)->setCheckState(state); }
 
     // Commits an item of the current program: an animation at `position`,
     // else a time item.
@@ -157,7 +157,7 @@ TEST_F(AnimationChooser, TicksBeyondTheProgramsLimitAreRefused)
                                          ? QStringList{"[x] Heart", "[x] Wave", "[ ] Ball", "[ ] Rings"}
                                          : QStringList{"[x] Heart", "[x] Wave", "[x] Ball", "[ ] Rings"};
         EXPECT_EQ(rows(), expected);
-        tick(0, false);
+        tick(0, Qt::Unchecked);
         tick(3);
         EXPECT_EQ(list()->item(3)->checkState(), Qt::Checked) << "room again after an untick";
     }
@@ -179,8 +179,8 @@ TEST_F(AnimationChooser, TheFirstRandomAnimationTickedIsExplained)
     QCoreApplication::processEvents();
     EXPECT_TRUE(message.isEmpty()) << "another random animation is ticked already";
 
-    tick(2, false);
-    tick(3, false);
+    tick(2, Qt::Unchecked);
+    tick(3, Qt::Unchecked);
     window.setRandomMode(true);
     windowtesting::readNextMessage(message);
     tick(3);
@@ -211,7 +211,7 @@ TEST_F(AnimationChooser, OkReplacesTheAnimationItemsAndKeepsTheOthers)
     window.prepare(programs, catalogue);
     window.setRandomMode(true);
     EXPECT_EQ(rows(), (QStringList{"[x] Heart", "[ ] Wave", "[x] Ball", "[ ] Rings"}));
-    tick(0, false);
+    tick(0, Qt::Unchecked);
     tick(1);
     list()->setCurrentRow(1);
     child<QSlider>("tbSpeed")->setValue(5);

@@ -24,15 +24,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        addCross("LD010-0007", false);
-        addCross("LD010-0006", true);
-        addCross("GB010-0001", false);
+        addCross("LD010-0007", Use::Unused);
+        addCross("LD010-0006", Use::InUse);
+        addCross("GB010-0001", Use::Unused);
     }
 
-    void addCross(const QString &serial, bool inUse)
+    enum class Use { InUse, Unused };
+    void addCross(const QString &serial, Use use)
     {
         testsupport::writeBytes(usingFile(serial),
-                                inUse ? "[system]\r\nusing=1\r\n" : "[system]\r\nusing=0\r\n");
+                                use == Use::InUse ? "[system]\r\nusing=1\r\n" : "[system]\r\nusing=0\r\n");
     }
     QString usingFile(const QString &serial) const { return home.file("Regedit/" + serial + ".ini"); }
     bool using_(const QString &serial) const

@@ -1,7 +1,5 @@
 #include "tools/animgen/ledframe.h"
 
-#include "render/faces.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -90,7 +88,7 @@ void LedFrame::invert()
     }
 }
 
-TMyArray ledText(const QString &text, bool tall)
+TMyArray ledText(const QString &text, FaceFont font)
 {
-    return rasteriseFace(text, tall ? FaceFont::Font8x16 : FaceFont::Font8x8);
+    return rasteriseFace(text, font);
 }

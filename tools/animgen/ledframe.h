@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/faces.h"
 #include "render/previewstate.h"
 
 #include <array>
@@ -34,4 +35,4 @@ private:
 
 // `text` in the 8 x 16 face font (rows 1..15), or the 8 x 8 one (rows 4..11),
 // as a source one glyph width per character.
-TMyArray ledText(const QString &text, bool tall = true);
+TMyArray ledText(const QString &text, FaceFont font = FaceFont::Font8x16);

@@ -72,8 +72,8 @@ LedFrame centredWord(const QString &word)
 // Two lines of the 8 x 8 font, whose glyphs sit at rows 4..11 of a source.
 LedFrame twoLines(const QString &first, const QString &second)
 {
-    const TMyArray top = ledText(first, false);
-    const TMyArray bottom = ledText(second, false);
+    const TMyArray top = ledText(first, FaceFont::Font8x8);
+    const TMyArray bottom = ledText(second, FaceFont::Font8x8);
     LedFrame frame;
     frame.lightSource(top, centredColumn(top), -4);
     frame.lightSource(bottom, centredColumn(bottom), 4);

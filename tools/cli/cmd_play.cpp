@@ -89,7 +89,7 @@ ProgramStore singleItemList(const ProgramItem &values)
 
 void printCross(CliContext &context, int tick, const ItemPreview &preview, const PreviewState &state)
 {
-    context.out << "tick " << tick << " phase " << preview.player().phase() << " step "
+    context.out << "tick " << tick << " phase " << static_cast<int>(preview.player().phase()) << " step "
                 << preview.player().stepIndex() << " next " << preview.nextItemCount() << '\n';
     for (const QString &line : crossGridLines(state.canvas))
         context.out << line << '\n';

@@ -13,12 +13,15 @@ struct StepRange {
 };
 
 // "A..B/STEP" (STEP 1 when left out), or "X..Y" when `withStep` is false.
-std::optional<StepRange> parseRange(const QString &text, bool withStep)
+// Whether a range may carry a step ("A..B/STEP") or is a band ("X..Y").
+enum class RangeForm { WithStep, Band };
+
+std::optional<StepRange> parseRange(const QString &text, RangeForm form)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^(-?\\d{1,6})\\.\\.(-?\\d{1,6})(?:/(\\d{1,6}))?$"));
     const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch() || (!withStep && match.hasCaptured(3)))
+    if (!match.hasMatch() || (form == RangeForm::Band && match.hasCaptured(3)))
         return std::nullopt;
     StepRange range{match.captured(1).toInt(), match.captured(2).toInt(), 1};
     if (match.hasCaptured(3))
@@ -57,12 +60,12 @@ bool readTransitionRequest(const CliArguments &arguments, CliFace face, CliConte
         request.engine = engine == QLatin1String("text") ? TextAndTimeEngine : TemperatureEngine;
     else
         return usage(context, "--engine must be text or temperature");
-    const auto entry = parseRange(arguments.value(QStringLiteral("entry")), true);
+    const auto entry = parseRange(arguments.value(QStringLiteral("entry")), RangeForm::WithStep);
     if (!entry)
         return usage(context, "--entry must be A..B/STEP");
     request.entry = *entry;
     if (arguments.isSet(QStringLiteral("exit"))) {
-        const auto exit = parseRange(arguments.value(QStringLiteral("exit")), true);
+        const auto exit = parseRange(arguments.value(QStringLiteral("exit")), RangeForm::WithStep);
         if (!exit)
             return usage(context, "--exit must be C..D/STEP");
         request.exit = *exit;
@@ -74,7 +77,7 @@ bool readTransitionRequest(const CliArguments &arguments, CliFace face, CliConte
             return usage(context, "--width must be a number of columns");
     }
     if (arguments.isSet(QStringLiteral("band"))) {
-        const auto band = parseRange(arguments.value(QStringLiteral("band")), false);
+        const auto band = parseRange(arguments.value(QStringLiteral("band")), RangeForm::Band);
         if (!band)
             return usage(context, "--band must be X..Y");
         request.band = *band;
@@ -82,11 +85,11 @@ bool readTransitionRequest(const CliArguments &arguments, CliFace face, CliConte
     return true;
 }
 
-void runSteps(const TransitionEngine &engine, PreviewState &state, const StepRange &range, bool exhausted,
-              int style)
+void runSteps(const TransitionEngine &engine, PreviewState &state, const StepRange &range,
+              TransitionPart part, int style)
 {
     for (int i = range.first; i <= range.last; i += range.step)
-        engine.transitionStep(state, i, exhausted, style);
+        engine.transitionStep(state, i, part, style);
 }
 
 } // namespace
@@ -104,8 +107,8 @@ int runTransition(CliContext &context, const CliArguments &arguments)
     state.ledStruct.x = request.band.first;
     state.ledStruct.y = request.band.last;
     state.sourceWidth = request.width.value_or(state.sourceWidth);
-    runSteps(request.engine, state, request.entry, false, request.style);
-    runSteps(request.engine, state, request.exit, true, request.style);
+    runSteps(request.engine, state, request.entry, TransitionPart::Entry, request.style);
+    runSteps(request.engine, state, request.exit, TransitionPart::Exit, request.style);
     for (const QString &line : bandBufferLines(state.bandBuffer))
         context.out << line << '\n';
     return CliOk;

@@ -51,13 +51,13 @@ QByteArray statusBytes(std::uint8_t status)
     return QByteArray(bytes, sizeof bytes);
 }
 
-Handling answeredBlock(const QString &address, std::uint8_t command, std::uint8_t status, QJsonObject fields,
-                       bool changed)
+// An accepted block is kept by the cross; a refused one leaves it as it was.
+Handling answeredBlock(const QString &address, std::uint8_t command, std::uint8_t status, QJsonObject fields)
 {
     Handling handling;
     handling.fields = std::move(fields);
     handling.answer = answerFrame(address, command, statusBytes(status));
-    handling.changed = changed;
+    handling.changed = status == kAccepted;
     return handling;
 }
 
@@ -65,7 +65,7 @@ Handling refusedBlock(const QString &address, std::uint8_t command, const QStrin
                       QJsonObject fields = {})
 {
     fields.insert("refused", why);
-    return answeredBlock(address, command, kRefused, fields, false);
+    return answeredBlock(address, command, kRefused, fields);
 }
 
 void place(BlockImage &image, int offset, QByteArrayView bytes)
@@ -105,7 +105,7 @@ Handling firmwareBlock(CrossState &state, const QString &address, QByteArrayView
         return refusedBlock(address, command, QStringLiteral("not a block of 1020 bytes at a block boundary"),
                             fields);
     place(state.firmware.image, offset, bytes);
-    return answeredBlock(address, command, kAccepted, fields, true);
+    return answeredBlock(address, command, kAccepted, fields);
 }
 
 Handling animationBlock(CrossState &state, const QString &address, QByteArrayView data)
@@ -139,7 +139,7 @@ Handling animationBlock(CrossState &state, const QString &address, QByteArrayVie
     animation.totalSize = total;
     place(animation.image, offset, bytes);
     animation.image.complete = offset + bytes.size() == total;
-    return answeredBlock(address, command, kAccepted, fields, true);
+    return answeredBlock(address, command, kAccepted, fields);
 }
 
 Handling versionQuery(const CrossState &state, const QString &address)
@@ -176,7 +176,7 @@ Handling plainBlock(CrossState &state, std::uint8_t command, const QString &addr
     } else {
         state.firmware.upgrading = false; // an end without blocks installs nothing
     }
-    return answeredBlock(address, command, kAccepted, {}, true);
+    return answeredBlock(address, command, kAccepted, {});
 }
 
 } // namespace

@@ -163,7 +163,11 @@ Handling configurationRead(const CrossState &state)
 // The hardware options carry their value twice. Driver style and rotation
 // are answered by the value, the others by 0xAA. A value the cross has no
 // setting for is refused like a damaged frame.
-Handling hardwareOption(std::optional<int> &kept, QByteArrayView data, int value, bool echoed, bool known)
+// How a cross answers a hardware option it takes.
+enum class OptionAnswer { Echo, Acknowledge };
+
+Handling hardwareOption(std::optional<int> &kept, QByteArrayView data, int value, OptionAnswer answer,
+                        bool known)
 {
     const QJsonObject fields{{"value", value}};
     if (data[0] != data[1])
@@ -174,7 +178,7 @@ Handling hardwareOption(std::optional<int> &kept, QByteArrayView data, int value
         return Handling::rejected(QStringLiteral("no setting has the value %1").arg(hexOf(at(data, 0))),
                                   fields);
     kept = value;
-    return accepted(fields, QByteArray(1, echoed ? data[1] : char(kAcknowledged)));
+    return accepted(fields, QByteArray(1, answer == OptionAnswer::Echo ? data[1] : char(kAcknowledged)));
 }
 
 // Driver style 01 (DM13) or 02 (595); rotation codes 00, 01, 03; outline 0 or 1;
@@ -202,7 +206,7 @@ Handling handleSettingCommand(CrossState &state, std::uint8_t code, QByteArrayVi
     case 0xA0:
         return syncGroup(state, data);
     case 0xA3:
-        return hardwareOption(state.hardware.driverStyle, data, at(data, 0) - 1, true,
+        return hardwareOption(state.hardware.driverStyle, data, at(data, 0) - 1, OptionAnswer::Echo,
                               inRange(at(data, 0), 1, 2));
     case 0xA5:
         return scheduleText(state.switchOff, data, 4);
@@ -213,7 +217,8 @@ Handling handleSettingCommand(CrossState &state, std::uint8_t code, QByteArrayVi
     case 0xA9:
         return configurationRead(state);
     case 0xAB:
-        return hardwareOption(state.hardware.rotation, data, at(data, 0), true, isRotationCode(at(data, 0)));
+        return hardwareOption(state.hardware.rotation, data, at(data, 0), OptionAnswer::Echo,
+                              isRotationCode(at(data, 0)));
     case 0xDA:
         return clock(state, data);
     case 0xDB:
@@ -225,10 +230,11 @@ Handling handleSettingCommand(CrossState &state, std::uint8_t code, QByteArrayVi
     case 0xDE:
         return brightness(state.specialBrightness, data);
     case 0xE0:
-        return hardwareOption(state.hardware.outline, data, at(data, 0), false, inRange(at(data, 0), 0, 1));
+        return hardwareOption(state.hardware.outline, data, at(data, 0), OptionAnswer::Acknowledge,
+                              inRange(at(data, 0), 0, 1));
     case 0xE1:
         return hardwareOption(state.hardware.temperatureCorrection, data, static_cast<std::int8_t>(data[0]),
-                              false, inRange(static_cast<std::int8_t>(data[0]), -10, 10));
+                              OptionAnswer::Acknowledge, inRange(static_cast<std::int8_t>(data[0]), -10, 10));
     }
     return Handling::rejected(QStringLiteral("unknown command code %1").arg(hexOf(code)));
 }

@@ -26,13 +26,16 @@ QString hexOf(const QByteArray &bytes)
 class CliProgramFrames : public ::testing::Test
 {
 protected:
+    enum class Which { Normal, Special }; // the program file
+
     void SetUp() override
     {
         testsupport::writeBytes(home.filePath("vividivu.ini"),
                                 "[AnimationList]\nLDList=6,9\n[Language]\nLanguage=FRANCAIS\n"
                                 "[time]\nNormalCheck=1\nNormalCloseth=19\nNormalClosetm=30\n");
         for (const char *special : {"", "--special"}) {
-            QStringList arguments{"program", "demo", programFile(*special != 0), "--class", "HD"};
+            QStringList arguments{"program", "demo", programFile(*special ? Which::Special : Which::Normal),
+                                  "--class", "HD"};
             if (*special)
                 arguments << special;
             const CliRun demo = runCli(arguments, home.path());
@@ -40,12 +43,15 @@ protected:
         }
     }
 
-    QString programFile(bool special) const { return home.filePath(special ? "special.db" : "normal.db"); }
-
-    CliRun frames(const QStringList &arguments, bool special = false)
+    QString programFile(Which program) const
     {
-        QStringList all{"frames", "program", programFile(special), "--at", kAt};
-        if (special)
+        return home.filePath(program == Which::Special ? "special.db" : "normal.db");
+    }
+
+    CliRun frames(const QStringList &arguments, Which program = Which::Normal)
+    {
+        QStringList all{"frames", "program", programFile(program), "--at", kAt};
+        if (program == Which::Special)
             all << "--special";
         return runCli(all + arguments, home.path());
     }
@@ -144,7 +150,7 @@ TEST_F(CliProgramFrames, TheAnimationCodeFollowsTheListTheLanguageAndAnFpCross)
 
 TEST_F(CliProgramFrames, TheSpecialProgramHasItsPeriodsAndNoSwitchTimes)
 {
-    const CliRun run = frames({"--serial", kFirst}, true);
+    const CliRun run = frames({"--serial", kFirst}, Which::Special);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QStringList lines = run.lines();
     // sync, clock, brightness, the special periods and their FF 28, then the program.
@@ -163,7 +169,7 @@ TEST_F(CliProgramFrames, AMissingTextPictureRefusesTheWholeSendNamingTheFile)
     const CliRun run = frames({"--serial", kFirst, "--serial", "FP110-0001"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    EXPECT_TRUE(run.err.startsWith("veltrano-cli frames program: " + programFile(false) +
+    EXPECT_TRUE(run.err.startsWith("veltrano-cli frames program: " + programFile(Which::Normal) +
                                    ": the program cannot be sent: item 5 ("))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.endsWith("_FP1.bmp is missing\n")) << run.err.toStdString();
@@ -178,7 +184,8 @@ TEST_F(CliProgramFrames, UsageErrors)
     const Case cases[] = {
         {{}, "--serial is needed"},
         {{"--serial", "LD010"}, "--serial must be a 10-character serial number such as LD010-0006"},
-        {{"--serial", kFirst, "--animations", "6,x"}, "--animations must be animation numbers separated by commas"},
+        {{"--serial", kFirst, "--animations", "6,x"},
+         "--animations must be animation numbers separated by commas"},
         {{"--serial", kFirst, "--id", "short"}, "--id must be 10 printable ASCII characters"},
     };
     for (const Case &c : cases) {
@@ -186,7 +193,8 @@ TEST_F(CliProgramFrames, UsageErrors)
         EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(run.err, usageError("frames program", c.error));
     }
-    const CliRun send = runCli({"send", "program", programFile(false), "--serial", kFirst}, home.path());
+    const CliRun send =
+        runCli({"send", "program", programFile(Which::Normal), "--serial", kFirst}, home.path());
     EXPECT_EQ(send.status, 2);
     EXPECT_EQ(send.err, usageError("send program", "--port is needed"));
 }

@@ -17,11 +17,13 @@ using namespace crossbytes;
 const QString kSerial = QStringLiteral("LD010-0006");
 const QString kLarge = QStringLiteral("HD110-0001");
 
-CrossSetup playing(const QStringList &serials, bool anyAddress = false)
+enum class Addresses { Listed, Any };
+
+CrossSetup playing(const QStringList &serials, Addresses addresses = Addresses::Listed)
 {
     CrossSetup setup;
     setup.serials = serials;
-    setup.anyAddress = anyAddress;
+    setup.anyAddress = addresses == Addresses::Any;
     return setup;
 }
 
@@ -141,7 +143,7 @@ TEST_F(CrossLine, OnlyThePlayedCrossesAnswerUnlessEveryAddressIsPlayed)
     EXPECT_FALSE(ignored.answer);
     EXPECT_FALSE(crosses.cross("LD010-0009"));
 
-    VirtualCrosses any(playing({}, true));
+    VirtualCrosses any(playing({}, Addresses::Any));
     LineDecoder line;
     const QList<LineUnit> units = line.feed(toOther);
     ASSERT_EQ(units.size(), 1);
