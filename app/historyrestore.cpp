@@ -95,7 +95,7 @@ bool HistoryRestore::restoreProgram(const HistoryRecord &record, Program program
     return true;
 }
 
-bool HistoryRestore::storeBrightness(const HistoryBrightness &values, Program program)
+Result<void> HistoryRestore::storeBrightness(const HistoryBrightness &values, Program program)
 {
     const IniFile settings(m_parts.home.settingsFile());
     IniFile::Edit edit(settings);

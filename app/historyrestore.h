@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 #include "program/programitem.h"
 #include "program/sendkind.h"
 #include "ui/tfrmhistory.h"
@@ -57,7 +58,7 @@ public:
 
 private:
     bool restoreProgram(const HistoryRecord &record, Program program);
-    bool storeBrightness(const HistoryBrightness &values, Program program);
+    Result<void> storeBrightness(const HistoryBrightness &values, Program program);
     QString cannotStoreBrightness() const;
     bool restoreHours(const std::optional<QString> &hoursText);
     bool restoreSpecialPeriods(const std::optional<QString> &specialHoursText);

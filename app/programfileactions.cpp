@@ -114,11 +114,11 @@ ProgramFileContext ProgramFileActions::writeContext(Program program) const
 bool ProgramFileActions::save(const QString &path, SaveReport report)
 {
     const Program program = m_programs.CurrentProgram;
-    const QString error = saveProgramFile(path, m_programs, program, writeContext(program));
-    if (error.isEmpty())
+    const Result<void> saved = saveProgramFile(path, m_programs, program, writeContext(program));
+    if (saved)
         return true;
     const QString message =
-        QStringLiteral("The program could not be saved as %1: %2").arg(shown(path), error);
+        QStringLiteral("The program could not be saved as %1: %2").arg(shown(path), saved.error().message);
     switch (report) {
     case SaveReport::MessageBox:
         m_dialogs->showError(m_dialogParent, message);
@@ -133,14 +133,14 @@ bool ProgramFileActions::save(const QString &path, SaveReport report)
 bool ProgramFileActions::open(const QString &path, ScheduleTo scheduleTo, ReadInto into)
 {
     const Program program = m_programs.CurrentProgram;
-    const ProgramFileRead read = readProgramFile(path, m_programs, program, m_home);
-    if (!read.program) {
+    const Result<StagedProgram> read = readProgramFile(path, m_programs, program, m_home);
+    if (!read) {
         m_dialogs->showError(
             m_dialogParent,
-            QStringLiteral("The program %1 cannot be opened: %2").arg(shown(path), read.error));
+            QStringLiteral("The program %1 cannot be opened: %2").arg(shown(path), read.error().message));
         return false;
     }
-    const StagedProgram &staged = *read.program;
+    const StagedProgram &staged = *read;
     if (into == ReadInto::ClearedProgram)
         m_programs.clearProgram(program);
     const QStringList problems = applyProgramFile(staged, m_programs, m_home);

@@ -200,13 +200,13 @@ std::optional<PreparedProgram> SendAction::prepare(Program program)
         coding.catalogueNumbers.append(entry.number);
     coding.fpCross = hasFpCross(crosses);
     coding.languageIndex = animationLanguageIndex(settingsLanguage(m_home));
-    const ProgramPreparation prepared = prepareProgram(m_programs.store(program), m_programs.dateAndTime(),
-                                                       coding, crosses, m_home, &readPagePicture);
-    if (!prepared.program) {
-        tell(message(MessageId::ProgramNotSent).arg(prepared.error));
+    Result<PreparedProgram> prepared = prepareProgram(m_programs.store(program), m_programs.dateAndTime(),
+                                                      coding, crosses, m_home, &readPagePicture);
+    if (!prepared) {
+        tell(message(MessageId::ProgramNotSent).arg(prepared.error().message));
         return std::nullopt;
     }
-    return prepared.program;
+    return std::move(prepared).value();
 }
 
 bool SendAction::FormShowSerial(const Request &request)
@@ -278,8 +278,8 @@ bool SendAction::recordInHistory(const Request &request, const SendContent &cont
     entry.brightLevel = bright.level;
     entry.hoursText = m_windows.timeForm->hoursText();
     entry.specialHoursText = m_windows.newTime->specialHoursText();
-    if (const std::optional<QString> error = m_recorder->record(entry)) {
-        tell(*error);
+    if (const Result<void> recorded = m_recorder->record(entry); !recorded) {
+        tell(recorded.error().message);
         return false;
     }
     return true;

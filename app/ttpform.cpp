@@ -29,6 +29,7 @@
 #include "ui/linkwindows.h"
 #include "ui/previewdriver.h"
 #include "ui/programarea.h"
+#include "ui/settingswritereport.h"
 #include "ui/tformerror.h"
 #include "ui/tfrmabout.h"
 #include "ui/tfrmanimation.h"
@@ -143,7 +144,8 @@ void Ttpform::initActionsConnections()
 
 // One look at the file for everything creation needs: a large settings file
 // must not be read once per key. It is rewritten only when `font` and
-// `Aministrator` do not hold 1 yet.
+// `Aministrator` do not hold 1 yet; a file that cannot be written is told in
+// the status bar when the window shows (see onFirstShow).
 void Ttpform::prepareSettingsAtCreation()
 {
     namespace sys = vividivu::system;
@@ -163,7 +165,8 @@ void Ttpform::prepareSettingsAtCreation()
     IniFile::Edit edit(file);
     edit.setInteger(sys::section(), sys::font(), 1);
     edit.setInteger(sys::section(), sys::administrator(), 1);
-    edit.commit();
+    if (const Result<void> marked = edit.commit(); !marked)
+        m_unmarkedSettings = marked.error();
 }
 
 void Ttpform::showEvent(QShowEvent *event)
@@ -198,6 +201,15 @@ void Ttpform::onFirstShow()
     // The stored opening hours and their text are ready before any send.
     m_timeForm->loadEditor(settings);
     showEmptyCross();
+
+    // The marking is the editor's own doing at every start, not the user's: a
+    // message box would stop each start for as long as the file stays
+    // unwritable. The status bar tells it, in the language just applied, and
+    // each window that stores what the user chose reports its own failure.
+    if (m_unmarkedSettings) {
+        statusBar()->showMessage(
+            settingsNotSavedText(m_messages.lookup(), m_home.settingsFile(), *m_unmarkedSettings));
+    }
 }
 
 void Ttpform::readStartValues(const IniValues &settings)
@@ -317,6 +329,9 @@ void Ttpform::createLanguageActions()
 {
     m_languageActions = new LanguageActions(*this, *m_ui->mniLanguage, m_messages);
     m_timeForm->setMessageTexts(m_messages.lookup());
+    m_newTime->setMessageTexts(m_messages.lookup());
+    m_newBright->setMessageTexts(m_messages.lookup());
+    m_brightForm->setMessageTexts(m_messages.lookup());
     m_animationChooser->setMessageTexts(m_messages.lookup());
 }
 

@@ -5,6 +5,7 @@
 #include "app/i18n/messagetable.h"
 #include "app/settings/catalogueini.h"
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 #include "link/crossselection.h"
 #include "link/senddatabase.h"
 #include "program/historymessages.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Ttpform;
@@ -243,6 +245,8 @@ private:
     QString m_startArgument;
     PortChoice m_storedPort; // `commport` and `PortDevice` as creation read them
     QString m_splashCaption;
+    // Why creation could not mark the settings file, told once the window shows.
+    std::optional<Error> m_unmarkedSettings;
     StartValues m_startValues;
     HandOffRequest m_handOff;
     ProgramModel m_programs;

@@ -97,8 +97,8 @@ void record(benchmark::State &state)
     entry.hoursText = QString(128, QLatin1Char('0'));
     for (auto _ : state) {
         entry.sentAt = QDateTime::currentDateTime();
-        if (const std::optional<QString> error = recorder.record(entry)) {
-            state.SkipWithError(error->toStdString().c_str());
+        if (const Result<void> recorded = recorder.record(entry); !recorded) {
+            state.SkipWithError(recorded.error().message.toStdString().c_str());
             break;
         }
     }

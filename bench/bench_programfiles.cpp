@@ -60,7 +60,10 @@ struct Setup {
                 model.createItem(static_cast<TLedProgram>(1 + item % 3));
             model.commitPending();
         }
-        saveProgramFile(path, model, Program::Normal, {home, QString(128, QLatin1Char('0')), false});
+        const Result<void> saved =
+            saveProgramFile(path, model, Program::Normal, {home, QString(128, QLatin1Char('0')), false});
+        if (!saved)
+            qFatal("the program to read cannot be written: %s", qPrintable(saved.error().message));
     }
 
     // The files an opening writes: each text item's own picture and its ten.
@@ -99,10 +102,10 @@ void saveProgram(benchmark::State &state)
 {
     Setup &s = setup();
     for (auto _ : state) {
-        const QString error = saveProgramFile(s.path, s.model, Program::Normal,
-                                              {s.home, QString(128, QLatin1Char('0')), false});
-        if (!error.isEmpty())
-            state.SkipWithError(error.toStdString().c_str());
+        const Result<void> saved = saveProgramFile(s.path, s.model, Program::Normal,
+                                                   {s.home, QString(128, QLatin1Char('0')), false});
+        if (!saved)
+            state.SkipWithError(saved.error().message.toStdString().c_str());
     }
 }
 
@@ -117,12 +120,12 @@ void openProgram(benchmark::State &state)
         for (const QString &picture : pictures)
             QFile::remove(picture);
         state.ResumeTiming();
-        const ProgramFileRead read = readProgramFile(s.path, s.model, Program::Normal, s.home);
-        if (!read.program) {
-            state.SkipWithError(read.error.toStdString().c_str());
+        const Result<StagedProgram> read = readProgramFile(s.path, s.model, Program::Normal, s.home);
+        if (!read) {
+            state.SkipWithError(read.error().message.toStdString().c_str());
             break;
         }
-        benchmark::DoNotOptimize(applyProgramFile(*read.program, s.model, s.home));
+        benchmark::DoNotOptimize(applyProgramFile(*read, s.model, s.home));
     }
 }
 

@@ -111,7 +111,7 @@ bool readUsing(const KnownCross &cross)
     return IniFile(cross.file).readBool(usingSection(), usingKey(), false);
 }
 
-bool writeUsing(const KnownCross &cross, bool ticked)
+Result<void> writeUsing(const KnownCross &cross, bool ticked)
 {
     return IniFile(cross.file).writeBool(usingSection(), usingKey(), ticked);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 
 #include <QHash>
 #include <QList>
@@ -38,8 +39,8 @@ QList<KnownCross> KnownCrosses(const HomeFolder &home);
 QStringList serialsOf(const QList<KnownCross> &crosses);
 
 bool readUsing(const KnownCross &cross);
-// False when the file could not be written; it then keeps its old value.
-bool writeUsing(const KnownCross &cross, bool ticked);
+// A file that could not be written keeps its old value.
+Result<void> writeUsing(const KnownCross &cross, bool ticked);
 
 // Remembers the ticks of a confirmed choice (serial number -> ticked) in the
 // files of those crosses. Only a file whose `using` value differs is written;

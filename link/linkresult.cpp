@@ -59,12 +59,27 @@ LinkFault linkFaultOf(LinkOutcome outcome)
     return LinkFault::CrossAnswer;
 }
 
+LinkResult linkResultOf(LinkOutcome outcome, const QString &detail)
+{
+    if (outcome == LinkOutcome::Done)
+        return {};
+    return linkFailure(outcome, detail);
+}
+
+LinkOutcome outcomeOf(const LinkResult &result)
+{
+    return result ? LinkOutcome::Done : result.error().outcome;
+}
+
 QString describeLinkResult(const LinkResult &result)
 {
-    const QString text = outcomeText(result.outcome);
+    if (result)
+        return outcomeText(LinkOutcome::Done);
+    const LinkError &error = result.error();
+    const QString text = outcomeText(error.outcome);
     const QString described =
-        result.detail.isEmpty() ? text : text + QStringLiteral(" (") + result.detail + QLatin1Char(')');
-    return result.accessDenied ? described + QStringLiteral(". ") + portAccessAdvice() : described;
+        error.detail.isEmpty() ? text : text + QStringLiteral(" (") + error.detail + QLatin1Char(')');
+    return error.accessDenied ? described + QStringLiteral(". ") + portAccessAdvice() : described;
 }
 
 QString portAccessAdvice()

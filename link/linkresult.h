@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/result.h"
+
 #include <QString>
 
 // How one operation on the serial line ended. Errors are values: the link
@@ -19,13 +21,13 @@ enum class LinkOutcome {
     NotSendable,       // the values cannot be put into a frame; nothing was written
 };
 
-struct LinkResult {
-    LinkOutcome outcome = LinkOutcome::Done;
+// Why an operation on the serial line failed: callers decide by the outcome
+// (try again, report the port, count an answer error).
+struct LinkError {
+    LinkOutcome outcome = LinkOutcome::NoAnswer; // never Done
     QString detail; // the device and system message, or the bytes received
     // PortUnavailable because this user may not use the device.
     bool accessDenied = false;
-
-    bool ok() const { return outcome == LinkOutcome::Done; }
 };
 
 // Where an operation that did not end as it should went wrong, the one
@@ -39,6 +41,19 @@ enum class LinkFault {
     NotSendable, // the values fit no frame: nothing was written
 };
 LinkFault linkFaultOf(LinkOutcome outcome);
+// Done, or the error of the operation.
+using LinkResult = Result<void, LinkError>;
+
+// A failed operation: `return linkFailure(LinkOutcome::NoAnswer, detail);`.
+inline Failure<LinkError> linkFailure(LinkOutcome outcome, QString detail = {}, bool accessDenied = false)
+{
+    return {LinkError{outcome, std::move(detail), accessDenied}};
+}
+// Done for Done, else the failure with its detail: for outcomes that come from
+// an answer (a block answer's status).
+LinkResult linkResultOf(LinkOutcome outcome, const QString &detail);
+// The outcome of a result: Done when it is ok.
+LinkOutcome outcomeOf(const LinkResult &result);
 
 // One line in English for the command-line tool and for diagnostics.
 QString describeLinkResult(const LinkResult &result);

@@ -21,13 +21,13 @@ public:
 
     void stepFinished(const QString &, const LinkResult &result) override
     {
-        switch (linkFaultOf(result.outcome)) {
+        switch (linkFaultOf(outcomeOf(result))) {
         case LinkFault::None:
             emit m_worker.statusChanged(MessageId::SendingOk, StatusColour::Green);
             return;
         case LinkFault::NoPort:
             m_failed = true;
-            emit m_worker.portUnavailable(result.detail, result.accessDenied);
+            emit m_worker.portUnavailable(result.error().detail, result.error().accessDenied);
             return;
         case LinkFault::PortBroke:
         case LinkFault::CrossAnswer:

@@ -35,11 +35,6 @@ struct Entry {
     qint64 size = 0;
 };
 
-struct EntryListing {
-    QList<Entry> entries;
-    QString error;
-};
-
 QString errorText(int code)
 {
     zip_error_t error;
@@ -75,101 +70,94 @@ QString sizeText(qint64 bytes)
 }
 
 // Every entry checked before anything is written.
-EntryListing listEntries(zip_t *archive, const ArchiveLimits &limits)
+Result<QList<Entry>> listEntries(zip_t *archive, const ArchiveLimits &limits)
 {
-    EntryListing listing;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count > limits.maxEntries) {
-        listing.error = QStringLiteral("has %1 entries, more than %2").arg(count).arg(limits.maxEntries);
-        return listing;
-    }
+    if (count > limits.maxEntries)
+        return fail(QStringLiteral("has %1 entries, more than %2").arg(count).arg(limits.maxEntries));
+    QList<Entry> entries;
     qint64 total = 0;
     for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
         const char *rawName = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
         zip_stat_t stat;
-        if (!rawName || zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-            listing.error = QStringLiteral("is damaged: entry %1 cannot be read").arg(index);
-            return listing;
-        }
+        if (!rawName || zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return fail(QStringLiteral("is damaged: entry %1 cannot be read").arg(index));
         Entry entry{index, QString::fromUtf8(rawName), false, qint64(stat.size)};
         entry.directory = entry.name.endsWith(QLatin1Char('/'));
-        if (const auto problem = entryNameProblem(entry.name)) {
-            listing.error = QStringLiteral("has an unsafe entry \"%1\": %2").arg(entry.name, *problem);
-            return listing;
-        }
-        if (isSymbolicLink(archive, index)) {
-            listing.error = QStringLiteral("has a symbolic link \"%1\"").arg(entry.name);
-            return listing;
-        }
+        if (const Result<void> safe = checkEntryName(entry.name); !safe)
+            return fail(
+                QStringLiteral("has an unsafe entry \"%1\": %2").arg(entry.name, safe.error().message));
+        if (isSymbolicLink(archive, index))
+            return fail(QStringLiteral("has a symbolic link \"%1\"").arg(entry.name));
         if (stat.size > zip_uint64_t(limits.maxEntryBytes)) {
-            listing.error = QStringLiteral("has an entry \"%1\" larger than %2")
-                                .arg(entry.name, sizeText(limits.maxEntryBytes));
-            return listing;
+            return fail(QStringLiteral("has an entry \"%1\" larger than %2")
+                            .arg(entry.name, sizeText(limits.maxEntryBytes)));
         }
         total += entry.size;
-        if (total > limits.maxTotalBytes) {
-            listing.error = QStringLiteral("unpacks to more than %1").arg(sizeText(limits.maxTotalBytes));
-            return listing;
-        }
-        listing.entries.append(entry);
+        if (total > limits.maxTotalBytes)
+            return fail(QStringLiteral("unpacks to more than %1").arg(sizeText(limits.maxTotalBytes)));
+        entries.append(entry);
     }
-    return listing;
+    return entries;
 }
 
-// Copies one entry into the staging folder; the error when it fails.
-QString extractEntry(zip_t *archive, const Entry &entry, const QDir &staging)
+// Copies one entry into the staging folder.
+Result<void> extractEntry(zip_t *archive, const Entry &entry, const QDir &staging)
 {
     const QString path = staging.filePath(entry.name);
     if (entry.directory)
-        return QDir().mkpath(path) ? QString() : QStringLiteral("cannot create the folder ") + entry.name;
+        return QDir().mkpath(path) ? Result<void>()
+                                   : fail(QStringLiteral("cannot create the folder ") + entry.name);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("cannot create the folder of ") + entry.name;
+        return fail(QStringLiteral("cannot create the folder of ") + entry.name);
     QFile out(path);
     // NewOnly: an entry listed twice, or under a name taken by a folder, is refused.
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QStringLiteral("cannot write ") + entry.name + QStringLiteral(": ") + out.errorString();
+        return fail(QStringLiteral("cannot write ") + entry.name + QStringLiteral(": ") + out.errorString());
     const EntryFile in(zip_fopen_index(archive, entry.index, 0));
     if (!in)
-        return QStringLiteral("is damaged: ") + entry.name + QStringLiteral(": ") +
-               QString::fromUtf8(zip_strerror(archive));
+        return fail(QStringLiteral("is damaged: ") + entry.name + QStringLiteral(": ") +
+                    QString::fromUtf8(zip_strerror(archive)));
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);
     qint64 written = 0;
     for (;;) {
         const zip_int64_t read = zip_fread(in.get(), chunk.data(), zip_uint64_t(chunk.size()));
         if (read < 0)
-            return QStringLiteral("is damaged: ") + entry.name + QStringLiteral(": ") +
-                   QString::fromUtf8(zip_file_strerror(in.get()));
+            return fail(QStringLiteral("is damaged: ") + entry.name + QStringLiteral(": ") +
+                        QString::fromUtf8(zip_file_strerror(in.get())));
         if (read == 0)
             break;
         written += read;
         if (written > entry.size)
-            return QStringLiteral("is damaged: ") + entry.name + QStringLiteral(" is longer than it says");
+            return fail(QStringLiteral("is damaged: ") + entry.name +
+                        QStringLiteral(" is longer than it says"));
         if (out.write(chunk.constData(), read) != read)
-            return QStringLiteral("cannot write ") + entry.name + QStringLiteral(": ") + out.errorString();
+            return fail(QStringLiteral("cannot write ") + entry.name + QStringLiteral(": ") +
+                        out.errorString());
     }
     if (written != entry.size)
-        return QStringLiteral("is damaged: ") + entry.name + QStringLiteral(" is shorter than it says");
+        return fail(QStringLiteral("is damaged: ") + entry.name + QStringLiteral(" is shorter than it says"));
     return {};
 }
 
 // Puts the complete staging folder in the place of the package's folder.
-QString moveIntoPlace(QTemporaryDir &staging, const QString &target)
+Result<void> moveIntoPlace(QTemporaryDir &staging, const QString &target)
 {
     QDir upgrade(QFileInfo(target).absolutePath());
     QString previous;
     if (QFileInfo::exists(target)) {
         QTemporaryDir parking(upgrade.filePath(QStringLiteral(".replaced-XXXXXX")));
         if (!parking.isValid())
-            return QStringLiteral("cannot replace ") + target;
+            return fail(QStringLiteral("cannot replace ") + target);
         previous = parking.path() + QStringLiteral("/package");
         if (!upgrade.rename(target, previous))
-            return QStringLiteral("cannot replace ") + target;
+            return fail(QStringLiteral("cannot replace ") + target);
         parking.setAutoRemove(false);
     }
     if (!upgrade.rename(staging.path(), target)) {
         if (!previous.isEmpty())
             upgrade.rename(previous, target);
-        return QStringLiteral("cannot move the unpacked package to ") + target;
+        return fail(QStringLiteral("cannot move the unpacked package to ") + target);
     }
     staging.setAutoRemove(false);
     if (!previous.isEmpty())
@@ -189,33 +177,34 @@ QString packageNameOf(const QString &archivePath)
     return QFileInfo(archivePath).completeBaseName();
 }
 
-std::optional<QString> entryNameProblem(const QString &name)
+Result<void> checkEntryName(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("an empty name");
+        return fail(QStringLiteral("an empty name"));
     if (name.startsWith(QLatin1Char('/')))
-        return QStringLiteral("an absolute path");
+        return fail(QStringLiteral("an absolute path"));
     if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
-        return QStringLiteral("a backslash or drive in the name");
+        return fail(QStringLiteral("a backslash or drive in the name"));
     QString path = name;
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     for (const QString &part : path.split(QLatin1Char('/'))) {
         if (part == QLatin1String(".."))
-            return QStringLiteral("a path that climbs out of its folder");
+            return fail(QStringLiteral("a path that climbs out of its folder"));
         if (part.isEmpty() || part == QLatin1String("."))
-            return QStringLiteral("an empty or \".\" part in the path");
+            return fail(QStringLiteral("an empty or \".\" part in the path"));
         if (std::any_of(part.begin(), part.end(), [](QChar ch) { return ch.unicode() < 0x20; }))
-            return QStringLiteral("a control character in the name");
+            return fail(QStringLiteral("a control character in the name"));
     }
-    return std::nullopt;
+    return {};
 }
 
-UnpackResult unpackPackage(const QString &archivePath, const HomeFolder &home, const ArchiveLimits &limits)
+Result<UpgradePackage> unpackPackage(const QString &archivePath, const HomeFolder &home,
+                                     const ArchiveLimits &limits)
 {
     const QString fileName = QFileInfo(archivePath).fileName();
-    const auto refused = [&fileName](const QString &why) {
-        return UnpackResult{std::nullopt, fileName + QLatin1Char(' ') + why};
+    const auto refused = [&fileName](const QString &why) -> Result<UpgradePackage> {
+        return fail(fileName + QLatin1Char(' ') + why);
     };
     const QString name = packageNameOf(archivePath);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -226,9 +215,9 @@ UnpackResult unpackPackage(const QString &archivePath, const HomeFolder &home, c
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive)
         return refused(openError(code));
-    const EntryListing listing = listEntries(archive.get(), limits);
-    if (!listing.error.isEmpty())
-        return refused(listing.error);
+    const Result<QList<Entry>> entries = listEntries(archive.get(), limits);
+    if (!entries)
+        return refused(entries.error().message);
 
     const QString packages = upgradeFolder(home);
     if (!QDir().mkpath(packages))
@@ -236,12 +225,13 @@ UnpackResult unpackPackage(const QString &archivePath, const HomeFolder &home, c
     QTemporaryDir staging(packages + QStringLiteral("/.unpacking-XXXXXX"));
     if (!staging.isValid())
         return refused(QStringLiteral("cannot be unpacked: ") + staging.errorString());
-    for (const Entry &entry : listing.entries) {
-        if (const QString error = extractEntry(archive.get(), entry, QDir(staging.path())); !error.isEmpty())
-            return refused(error);
+    for (const Entry &entry : *entries) {
+        if (const Result<void> extracted = extractEntry(archive.get(), entry, QDir(staging.path()));
+            !extracted)
+            return refused(extracted.error().message);
     }
     const QString target = packages + QLatin1Char('/') + name;
-    if (const QString error = moveIntoPlace(staging, target); !error.isEmpty())
-        return refused(QStringLiteral("cannot be unpacked: ") + error);
-    return {UpgradePackage(name, target), {}};
+    if (const Result<void> moved = moveIntoPlace(staging, target); !moved)
+        return refused(QStringLiteral("cannot be unpacked: ") + moved.error().message);
+    return UpgradePackage(name, target);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 #include "link/upgradepackage.h"
 
 #include <QString>
 #include <QtGlobal>
-
-#include <optional>
 
 // Unpacking an upgrade package (a ZIP archive named "<package name>.cross")
 // into UpGrade/<package name>/ of the home folder.
@@ -25,19 +24,15 @@ struct ArchiveLimits {
     qint64 maxTotalBytes = qint64(512) * 1024 * 1024;
 };
 
-struct UnpackResult {
-    std::optional<UpgradePackage> package; // set when the package was unpacked
-    QString error;                         // why it was refused, naming the file
-};
-
 // UpGrade/ of the home folder, where packages are unpacked.
 QString upgradeFolder(const HomeFolder &home);
 // The archive's file name without its extension: "Spring2026" for
 // ".../Spring2026.cross".
 QString packageNameOf(const QString &archivePath);
-// Why an entry name may not be unpacked, or nothing when it may.
-std::optional<QString> entryNameProblem(const QString &name);
+// Ok when an entry name may be unpacked; else why not.
+Result<void> checkEntryName(const QString &name);
 
-// Unpacks the archive, replacing an earlier unpacking of the same package.
-UnpackResult unpackPackage(const QString &archivePath, const HomeFolder &home,
-                           const ArchiveLimits &limits = {});
+// Unpacks the archive, replacing an earlier unpacking of the same package;
+// when it is refused, the error says why, naming the file.
+Result<UpgradePackage> unpackPackage(const QString &archivePath, const HomeFolder &home,
+                                     const ArchiveLimits &limits = {});

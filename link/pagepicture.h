@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 // A text picture as a cross receives it: which pixels are lit, cut into
@@ -41,11 +40,4 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<bool> m_lit; // row by row
-};
-
-// A text picture file read for the transfer (readPagePicture of
-// pagepictureloader.h, or a reader of the tests).
-struct PagePictureRead {
-    std::optional<PagePicture> picture;
-    QString error; // "missing", or why the file does not read as a picture
 };

@@ -6,14 +6,14 @@
 #include <QImage>
 #include <QImageReader>
 
-PagePictureRead readPagePicture(const QString &path)
+Result<PagePicture> readPagePicture(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return {std::nullopt, QStringLiteral("missing")};
+        return fail(QStringLiteral("missing"));
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
-        return {std::nullopt, QStringLiteral("not a readable picture (%1)").arg(reader.errorString())};
+        return fail(QStringLiteral("not a readable picture (%1)").arg(reader.errorString()));
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     PagePicture picture(rgb.width(), rgb.height());
     for (int y = 0; y < rgb.height(); ++y) {
@@ -21,5 +21,5 @@ PagePictureRead readPagePicture(const QString &path)
         for (int x = 0; x < rgb.width(); ++x)
             picture.setLit(x, y, isLitRed(qRed(pixels[x])));
     }
-    return {picture, QString()};
+    return picture;
 }

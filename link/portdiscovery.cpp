@@ -118,7 +118,9 @@ std::optional<PortCandidate> PortSelection::discover()
     if (const std::optional<int> number = portNumberOfName(found->portName)) {
         m_portNumber = *number;
         namespace sys = vividivu::system;
-        IniFile(m_settingsPath).writeInteger(sys::section(), sys::commport(), *number);
+        // Only a hint for the next start, which discovers the port again when
+        // it was not stored.
+        static_cast<void>(IniFile(m_settingsPath).writeInteger(sys::section(), sys::commport(), *number));
     }
     return found;
 }

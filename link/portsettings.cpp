@@ -55,11 +55,11 @@ bool unlocksRotation(const QString &typed, const IniValues &settings)
     return typed == rotationUnlockCode(settings);
 }
 
-bool writePortWindowSettings(const QString &settingsPath, const PortWindowWrite &values)
+Result<void> writePortWindowSettings(const QString &settingsPath, const PortWindowWrite &values)
 {
     const IniFile file(settingsPath);
     if (!file.makeWritable())
-        return false;
+        return fail(QStringLiteral("read-only"));
     const QString section = sys::section();
     IniFile::Edit edit(file);
     if (values.port) {

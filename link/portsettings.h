@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/inivalues.h"
+#include "app/settings/result.h"
 #include "link/portdiscovery.h"
 
 #include <QList>
@@ -101,6 +102,6 @@ struct PortWindowWrite {
 };
 
 // Clears the read-only attribute of the settings file first and writes only
-// when that worked; all keys reach the file together. False when nothing
+// when that worked; all keys reach the file together. An error when nothing
 // could be written.
-bool writePortWindowSettings(const QString &settingsPath, const PortWindowWrite &values);
+Result<void> writePortWindowSettings(const QString &settingsPath, const PortWindowWrite &values);

@@ -14,8 +14,8 @@ QString itemName(const ProgramStore &store, int index)
 }
 
 // The pictures of a text item for every model among the crosses.
-std::optional<QString> readPictures(PreparedItem &item, const QStringList &crosses, const HomeFolder &home,
-                                    const PagePictureReader &read)
+Result<void> readPictures(PreparedItem &item, const QStringList &crosses, const HomeFolder &home,
+                          const PagePictureReader &read)
 {
     QSet<QString> models;
     for (const QString &serial : crosses)
@@ -25,22 +25,22 @@ std::optional<QString> readPictures(PreparedItem &item, const QStringList &cross
         if (item.pictures.contains(pictureModel))
             continue;
         const QString file = resolvePictureName(home, textPictureFile(item.values.dirstr, model));
-        const PagePictureRead picture = read(file);
-        if (!picture.picture)
-            return QStringLiteral("the picture %1 is %2").arg(file, picture.error);
-        if (picture.picture->pageCount() == 0)
-            return QStringLiteral("the picture %1 holds no page (%2 x %3 pixels)")
-                .arg(file)
-                .arg(picture.picture->width())
-                .arg(picture.picture->height());
-        item.pictures.insert(pictureModel, *picture.picture);
+        const Result<PagePicture> picture = read(file);
+        if (!picture)
+            return fail(QStringLiteral("the picture %1 is %2").arg(file, picture.error().message));
+        if (picture->pageCount() == 0) {
+            return fail(QStringLiteral("the picture %1 holds no page (%2 x %3 pixels)")
+                            .arg(file)
+                            .arg(picture->width())
+                            .arg(picture->height()));
+        }
+        item.pictures.insert(pictureModel, *picture);
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> prepareItem(PreparedItem &item, const AnimationCoding &coding,
-                                   const QStringList &crosses, const HomeFolder &home,
-                                   const PagePictureReader &read)
+Result<void> prepareItem(PreparedItem &item, const AnimationCoding &coding, const QStringList &crosses,
+                         const HomeFolder &home, const PagePictureReader &read)
 {
     const int kind = item.values.nameint;
     if (item.isText())
@@ -48,17 +48,18 @@ std::optional<QString> prepareItem(PreparedItem &item, const AnimationCoding &co
     std::optional<std::uint8_t> code;
     if (isAnimationCode(kind)) {
         code = coding.codeOf(kind);
-        if (!code)
-            return QStringLiteral("the animation at position %1 is not in the animation list of the "
-                                  "chosen crosses")
-                .arg(kind);
+        if (!code) {
+            return fail(QStringLiteral("the animation at position %1 is not in the animation list of the "
+                                       "chosen crosses")
+                            .arg(kind));
+        }
     } else {
         code = faceCodeOf(kind);
         if (!code)
-            return QStringLiteral("its kind code %1 is none the crosses know").arg(kind);
+            return fail(QStringLiteral("its kind code %1 is none the crosses know").arg(kind));
     }
     item.code = *code;
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -72,9 +73,9 @@ bool hasFpCross(const QStringList &crosses)
     return false;
 }
 
-ProgramPreparation prepareProgram(const ProgramStore &store, const TheDateAndTime &windows,
-                                  const AnimationCoding &coding, const QStringList &crosses,
-                                  const HomeFolder &home, const PagePictureReader &read)
+Result<PreparedProgram> prepareProgram(const ProgramStore &store, const TheDateAndTime &windows,
+                                       const AnimationCoding &coding, const QStringList &crosses,
+                                       const HomeFolder &home, const PagePictureReader &read)
 {
     PreparedProgram program;
     program.program = store.program() == Program::Special ? ProgramKind::Special : ProgramKind::Normal;
@@ -84,9 +85,9 @@ ProgramPreparation prepareProgram(const ProgramStore &store, const TheDateAndTim
         item.values = store.itemAt(index);
         item.Tanswer = windows[index].Tanswer();
         item.checked = store.isChecked(index);
-        if (const std::optional<QString> error = prepareItem(item, coding, crosses, home, read))
-            return {std::nullopt, itemName(store, index) + QStringLiteral(": ") + *error};
+        if (const Result<void> prepared = prepareItem(item, coding, crosses, home, read); !prepared)
+            return fail(itemName(store, index) + QStringLiteral(": ") + prepared.error().message);
         program.items.append(item);
     }
-    return {program, QString()};
+    return program;
 }

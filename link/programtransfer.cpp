@@ -52,7 +52,7 @@ FrameOutcome sendFrame(SerialLink &link, LinkReporter &reporter, Progress &progr
             progress.acknowledged();
             return {result, attempt, false};
         }
-        if (endsTheTransfer(result.outcome) || attempt == kTriesPerFrame)
+        if (endsTheTransfer(outcomeOf(result)) || attempt == kTriesPerFrame)
             return {result, attempt, false};
         reporter.tryFailed(attempt, result);
         progress.tryFailed(attempt);

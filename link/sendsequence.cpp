@@ -43,8 +43,9 @@ QString detailOf(const LinkResult &result)
 // last, none when the port did not open or the values fit no frame.
 StepReport reportOf(const PlannedStep &step, const LinkResult &result, int failedTries = 0)
 {
+    const LinkOutcome outcome = outcomeOf(result);
     const bool nothingWritten =
-        result.outcome == LinkOutcome::PortUnavailable || result.outcome == LinkOutcome::NotSendable;
+        outcome == LinkOutcome::PortUnavailable || outcome == LinkOutcome::NotSendable;
     const int tries = nothingWritten ? 0 : failedTries + 1;
     return {step, stepOutcomeOf(result), tries, {}, detailOf(result)};
 }

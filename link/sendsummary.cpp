@@ -74,7 +74,7 @@ QString stepOutcomeName(StepOutcome outcome)
 
 StepOutcome stepOutcomeOf(const LinkResult &result)
 {
-    switch (linkFaultOf(result.outcome)) {
+    switch (linkFaultOf(outcomeOf(result))) {
     case LinkFault::None:
         return StepOutcome::Acknowledged;
     case LinkFault::NoPort:

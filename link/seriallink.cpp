@@ -51,13 +51,13 @@ LinkResult SerialLink::OpenPort()
     const QString device = m_ports.deviceName();
     m_device = device;
     if (!m_port.open(device)) {
-        return {LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + m_port.errorString(),
-                m_port.accessDenied()};
+        return linkFailure(LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + m_port.errorString(),
+                           m_port.accessDenied());
     }
     if (!m_port.configure()) {
         const QString reason = m_port.errorString();
         m_port.close();
-        return {LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + reason};
+        return linkFailure(LinkOutcome::PortUnavailable, device + QStringLiteral(": ") + reason);
     }
     return {};
 }
@@ -79,7 +79,7 @@ LinkResult SerialLink::writeBytes(QByteArrayView bytes, Gap gap)
         if (gap == Gap::BeforeF0 && byte == framing::GapMarker)
             m_clock.pause(linktiming::GapBeforeF0);
         if (!m_port.writeByte(byte))
-            return {LinkOutcome::WriteFailed, m_port.errorString()};
+            return linkFailure(LinkOutcome::WriteFailed, m_port.errorString());
     }
     return {};
 }
@@ -96,7 +96,7 @@ LinkResult SerialLink::WritePlainBytes(QByteArrayView bytes)
 
 LinkResult SerialLink::portLost()
 {
-    LinkResult result{LinkOutcome::PortLost, m_port.errorString()};
+    LinkResult result = linkFailure(LinkOutcome::PortLost, m_port.errorString());
     m_port.close();
     return result;
 }
@@ -108,8 +108,8 @@ milliseconds SerialLink::timeLeft(milliseconds start, milliseconds limit) const
 
 LinkResult SerialLink::nothingWithin(milliseconds limit) const
 {
-    return {LinkOutcome::NoAnswer,
-            QStringLiteral("nothing from %1 within %2 ms").arg(m_device).arg(limit.count())};
+    return linkFailure(LinkOutcome::NoAnswer,
+                       QStringLiteral("nothing from %1 within %2 ms").arg(m_device).arg(limit.count()));
 }
 
 // The wait blocks this thread until the byte arrives or the time is over; it
@@ -124,7 +124,7 @@ LinkResult SerialLink::WaitAck(std::uint8_t expected)
         if (*waiting > linktiming::StrayByteLimit) {
             m_port.purgeInput();
             m_port.close();
-            return {LinkOutcome::StrayBytes, QStringLiteral("%1 bytes waiting").arg(*waiting)};
+            return linkFailure(LinkOutcome::StrayBytes, QStringLiteral("%1 bytes waiting").arg(*waiting));
         }
         if (*waiting > 0) {
             const std::optional<QByteArray> bytes = m_port.read(*waiting);
@@ -132,9 +132,9 @@ LinkResult SerialLink::WaitAck(std::uint8_t expected)
                 return portLost();
             if (static_cast<std::uint8_t>(bytes->at(0)) == expected)
                 return {};
-            return {LinkOutcome::WrongAnswer,
-                    QStringLiteral("expected %1, received %2")
-                        .arg(hexText(QByteArray(1, char(expected))), hexText(*bytes))};
+            return linkFailure(LinkOutcome::WrongAnswer,
+                               QStringLiteral("expected %1, received %2")
+                                   .arg(hexText(QByteArray(1, char(expected))), hexText(*bytes)));
         }
     }
     return nothingWithin(linktiming::AcknowledgementLimit);
@@ -209,9 +209,9 @@ LinkResult SerialLink::ReadBackConfiguration(QByteArrayView frame, QByteArrayVie
                 return {};
             }
             // Unequal answers are dropped; the cross may still answer right.
-            result = {
+            result = linkFailure(
                 LinkOutcome::WrongAnswer,
-                QStringLiteral("expected %1, last received %2").arg(hexText(expected), hexText(*answer))};
+                QStringLiteral("expected %1, last received %2").arg(hexText(expected), hexText(*answer)));
         }
     }
     ClosePort();
@@ -243,7 +243,7 @@ BlockExchange SerialLink::exchange(QByteArrayView frame, BlockCommand command, m
                 continue;
             ClosePort();
             const LinkOutcome outcome = outcomeOf(answer.kind);
-            return {{outcome, outcome == LinkOutcome::Done ? QString() : hexText(*bytes)}, answer.version};
+            return {linkResultOf(outcome, hexText(*bytes)), answer.version};
         }
     }
     ClosePort();
@@ -277,7 +277,7 @@ LinkResult SerialLink::SendSchedule(QByteArrayView payload, std::uint8_t acknowl
             result = WriteCommandBytes(commandTrailer());
             break;
         }
-        if (endsTheTransfer(result.outcome) || attempt == linktiming::ScheduleTries)
+        if (endsTheTransfer(outcomeOf(result)) || attempt == linktiming::ScheduleTries)
             break;
         m_reporter.tryFailed(attempt, result);
         result = {}; // the next try starts afresh

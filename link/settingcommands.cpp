@@ -90,15 +90,15 @@ QByteArray syncGroupPayload(const QString &serial, const QString &syncIdentifier
     return commandPayload(serial, CommandCode::SyncGroup, data);
 }
 
-std::optional<QString> clockRefusal(const QDateTime &localTime)
+Result<void> checkClock(const QDateTime &localTime)
 {
     const int year = localTime.date().year();
     if (localTime.isValid() && year >= FirstClockYear && year <= LastClockYear)
-        return std::nullopt;
-    return QStringLiteral("the clock reads %1; a cross keeps the years %2 to %3 only")
-        .arg(localTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-        .arg(FirstClockYear)
-        .arg(LastClockYear);
+        return {};
+    return fail(QStringLiteral("the clock reads %1; a cross keeps the years %2 to %3 only")
+                    .arg(localTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                    .arg(FirstClockYear)
+                    .arg(LastClockYear));
 }
 
 QByteArray clockData(const QDateTime &localTime)
@@ -151,13 +151,13 @@ int scheduleTextLength(ScheduleCommand command)
     return 0;
 }
 
-std::optional<QString> scheduleTextRefusal(ScheduleCommand command, const QByteArray &text)
+Result<void> checkScheduleText(ScheduleCommand command, const QByteArray &text)
 {
     const int length = scheduleTextLength(command);
     const bool digits = std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
     if (digits && text.size() == length)
-        return std::nullopt;
-    return QStringLiteral("the %1 text must be %2 digits").arg(scheduleStepName(command)).arg(length);
+        return {};
+    return fail(QStringLiteral("the %1 text must be %2 digits").arg(scheduleStepName(command)).arg(length));
 }
 
 ScheduleCommand hoursCommandOf(ProgramKind program)
@@ -209,8 +209,9 @@ LinkResult SettingCommands::sendClock(const QString &serial)
 {
     m_ports.discover();
     const QDateTime now = m_clock.localNow();
-    if (const std::optional<QString> refusal = clockRefusal(now))
-        return finish(QStringLiteral("clock"), serial, {LinkOutcome::NotSendable, *refusal});
+    if (const Result<void> sendable = checkClock(now); !sendable)
+        return finish(QStringLiteral("clock"), serial,
+                      linkFailure(LinkOutcome::NotSendable, sendable.error().message));
     return finish(QStringLiteral("clock"), serial, m_link.SendCommandEcho(clockPayload(serial, now)));
 }
 
@@ -223,8 +224,10 @@ LinkResult SettingCommands::sendBrightness(const QString &serial, const QByteArr
 LinkResult SettingCommands::sendSchedule(const QString &serial, ScheduleCommand command,
                                          const QByteArray &text)
 {
-    if (const std::optional<QString> refusal = scheduleTextRefusal(command, text))
-        return finish(scheduleStepName(command), serial, {LinkOutcome::NotSendable, *refusal});
+    if (const Result<void> sendable = checkScheduleText(command, text); !sendable) {
+        return finish(scheduleStepName(command), serial,
+                      linkFailure(LinkOutcome::NotSendable, sendable.error().message));
+    }
     return finish(scheduleStepName(command), serial,
                   m_link.SendSchedule(schedulePayload(serial, command, text), sum8(text)));
 }
@@ -251,8 +254,8 @@ LinkResult SettingCommands::sendServiceSequence()
 LinkResult SettingCommands::sendHardwareOption(const QString &serial, HardwareOption option, int value)
 {
     const QByteArray payload = hardwarePayload(serial, option, value);
-    LinkResult result{LinkOutcome::WriteFailed,
-                      QStringLiteral("nothing written: %1 is out of range").arg(value)};
+    LinkResult result = linkFailure(LinkOutcome::WriteFailed,
+                                    QStringLiteral("nothing written: %1 is out of range").arg(value));
     if (!payload.isEmpty()) {
         switch (hardwareAcknowledgement(option)) {
         case HardwareAcknowledgement::Acknowledged:

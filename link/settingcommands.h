@@ -41,8 +41,8 @@ QByteArray switchTimeUnused(); // "2400"
 
 QByteArray syncGroupPayload(const QString &serial, const QString &syncIdentifier);
 // The cross keeps the year as its last three digits: only 2000..2099 can be
-// sent. Why `localTime` cannot be sent, or nothing when it can.
-std::optional<QString> clockRefusal(const QDateTime &localTime);
+// sent. Ok when `localTime` can be sent, else why not.
+Result<void> checkClock(const QDateTime &localTime);
 // The 13 data bytes of the clock command for a local date and time of
 // 2000..2099.
 QByteArray clockData(const QDateTime &localTime);
@@ -55,9 +55,9 @@ ScheduleCommand hoursCommandOf(ProgramKind program);
 // The digits a schedule text has: 112 weekly hours, 72 special periods, 4
 // switch-off or switch-on.
 int scheduleTextLength(ScheduleCommand command);
-// Why `text` cannot be the text of `command` (it is not all digits of the
-// command's length), or nothing when it can.
-std::optional<QString> scheduleTextRefusal(ScheduleCommand command, const QByteArray &text);
+// Ok when `text` can be the text of `command`, else why not (it is not all
+// digits of the command's length).
+Result<void> checkScheduleText(ScheduleCommand command, const QByteArray &text);
 // FF 00, serial, code, text, sum8(text).
 QByteArray schedulePayload(const QString &serial, ScheduleCommand command, const QByteArray &text);
 // The seven bytes the about window's hidden panel writes, and how often.

@@ -20,20 +20,16 @@ QString messageOf(const QSqlError &error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-// Runs `sql` with `values` bound in order; false with `error` set when it fails.
-bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QString &error)
+// Runs `sql` with `values` bound in order.
+Result<void> run(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
-    if (!query.prepare(sql)) {
-        error = messageOf(query.lastError());
-        return false;
-    }
+    if (!query.prepare(sql))
+        return fail(messageOf(query.lastError()));
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
-        error = messageOf(query.lastError());
-        return false;
-    }
-    return true;
+    if (!query.exec())
+        return fail(messageOf(query.lastError()));
+    return {};
 }
 
 const Table &tableNamed(const QString &name)
@@ -61,9 +57,11 @@ QString selectStatement(const Table &table)
 }
 
 // After next() found no row: the error, or nothing when there was simply none.
-QString errorOfEnd(const QSqlQuery &query)
+template <typename T> Result<std::optional<T>> endWithoutRow(const QSqlQuery &query)
 {
-    return query.lastError().isValid() ? messageOf(query.lastError()) : QString();
+    if (query.lastError().isValid())
+        return fail(messageOf(query.lastError()));
+    return std::optional<T>();
 }
 
 QString idText(qint64 bianhao)
@@ -123,30 +121,30 @@ bool HistoryDatabase::prepare()
     return true;
 }
 
-HistoryResult<qint64> HistoryDatabase::record(const QString &datatime, const QString &name,
-                                              const historytables::SendValues &values,
-                                              const ProgramCopyWriter &writeCopy)
+Result<qint64> HistoryDatabase::record(const QString &datatime, const QString &name,
+                                       const historytables::SendValues &values,
+                                       const ProgramCopyWriter &writeCopy)
 {
     if (!isOpen())
-        return {std::nullopt, m_openError};
+        return fail(m_openError);
     QSqlDatabase db = m_connection->database();
     if (!db.transaction())
-        return {std::nullopt, messageOf(db.lastError())};
+        return fail(messageOf(db.lastError()));
 
-    QString error;
     QString copyPath;
     QSqlQuery query(db);
-    const auto fail = [&](const QString &reason) -> HistoryResult<qint64> {
+    const auto rollBack = [&](const Error &error) -> Result<qint64> {
         query.finish();
         db.rollback();
         if (!copyPath.isEmpty())
             QFile::remove(copyPath);
-        return {std::nullopt, reason};
+        return Failure{error};
     };
 
-    if (!run(query, insertStatement(historytables::listTable()),
-             {historyKindCode(values.kind), datatime, name}, error))
-        return fail(error);
+    if (Result<void> listed = run(query, insertStatement(historytables::listTable()),
+                                  {historyKindCode(values.kind), datatime, name});
+        !listed)
+        return rollBack(listed.error());
     const qint64 bianhao = query.lastInsertId().toLongLong();
     const bool fullSend = isProgramKind(values.kind);
     const QString path = fullSend ? programCopyPath(m_home, bianhao) : QString();
@@ -154,33 +152,36 @@ HistoryResult<qint64> HistoryDatabase::record(const QString &datatime, const QSt
         QVariantList bound{idText(bianhao)};
         for (const QString &value : row.values)
             bound.append(value);
-        if (!run(query, insertStatement(tableNamed(row.table)), bound, error))
-            return fail(error);
+        if (Result<void> inserted = run(query, insertStatement(tableNamed(row.table)), bound); !inserted)
+            return rollBack(inserted.error());
     }
     if (fullSend) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         copyPath = path;
-        error = writeCopy ? writeCopy(path) : QStringLiteral("there is no program to copy");
-        if (!error.isEmpty())
-            return fail(QStringLiteral("the program copy %1 could not be written: %2").arg(path, error));
+        const Result<void> copied =
+            writeCopy ? writeCopy(path) : fail(QStringLiteral("there is no program to copy"));
+        if (!copied) {
+            return rollBack({QStringLiteral("the program copy %1 could not be written: %2")
+                                 .arg(path, copied.error().message)});
+        }
     }
     query.finish();
     if (!db.commit())
-        return fail(messageOf(db.lastError()));
-    return {bianhao, QString()};
+        return rollBack({messageOf(db.lastError())});
+    return bianhao;
 }
 
-HistoryResult<HistoryRecord> HistoryDatabase::load(qint64 bianhao) const
+Result<std::optional<HistoryRecord>> HistoryDatabase::load(qint64 bianhao) const
 {
     if (!isOpen())
-        return {std::nullopt, m_openError};
+        return fail(m_openError);
     QSqlQuery query(m_connection->database());
-    QString error;
-    if (!run(query, QStringLiteral("SELECT ID, Datatime, Name FROM List WHERE Bianhao = ?"), {bianhao},
-             error))
-        return {std::nullopt, error};
+    if (Result<void> ran =
+            run(query, QStringLiteral("SELECT ID, Datatime, Name FROM List WHERE Bianhao = ?"), {bianhao});
+        !ran)
+        return Failure{ran.error()};
     if (!query.next())
-        return {std::nullopt, errorOfEnd(query)};
+        return endWithoutRow<HistoryRecord>(query);
     HistoryRecord record;
     record.bianhao = bianhao;
     record.id = query.value(0).toString();
@@ -188,8 +189,8 @@ HistoryResult<HistoryRecord> HistoryDatabase::load(qint64 bianhao) const
     record.name = query.value(2).toString();
 
     for (const Table &table : historytables::tables().mid(1)) {
-        if (!run(query, selectStatement(table), {idText(bianhao)}, error))
-            return {std::nullopt, error};
+        if (Result<void> ran = run(query, selectStatement(table), {idText(bianhao)}); !ran)
+            return Failure{ran.error()};
         while (query.next()) {
             const auto text = [&query](int column) { return query.value(column).toString(); };
             if (table.name == QLatin1String("Sn"))
@@ -208,99 +209,102 @@ HistoryResult<HistoryRecord> HistoryDatabase::load(qint64 bianhao) const
                 record.path = text(1);
         }
     }
-    return {record, QString()};
+    return std::optional<HistoryRecord>(record);
 }
 
-HistoryResult<qint64> HistoryDatabase::newest(HistoryKind kind) const
+Result<std::optional<qint64>> HistoryDatabase::newest(HistoryKind kind) const
 {
     if (!isOpen())
-        return {std::nullopt, m_openError};
+        return fail(m_openError);
     QSqlQuery query(m_connection->database());
-    QString error;
-    if (!run(query,
-             QStringLiteral(
-                 "SELECT Bianhao FROM List WHERE ID = ? ORDER BY Datatime DESC, Bianhao DESC LIMIT 1"),
-             {historyKindCode(kind)}, error))
-        return {std::nullopt, error};
+    if (Result<void> ran = run(query,
+                               QStringLiteral("SELECT Bianhao FROM List WHERE ID = ? ORDER BY Datatime DESC, "
+                                              "Bianhao DESC LIMIT 1"),
+                               {historyKindCode(kind)});
+        !ran)
+        return Failure{ran.error()};
     if (!query.next())
-        return {std::nullopt, errorOfEnd(query)};
-    return {query.value(0).toLongLong(), QString()};
+        return endWithoutRow<qint64>(query);
+    return std::optional<qint64>(query.value(0).toLongLong());
 }
 
-HistoryResult<QList<HistoryListing>> HistoryDatabase::listing() const
+Result<QList<HistoryListing>> HistoryDatabase::listing() const
 {
     if (!isOpen())
-        return {std::nullopt, m_openError};
+        return fail(m_openError);
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
-    QString error;
-    if (!run(query, QStringLiteral("SELECT ID, Sn, SnSelect, Master FROM Sn ORDER BY rowid"), {}, error))
-        return {std::nullopt, error};
+    if (Result<void> ran =
+            run(query, QStringLiteral("SELECT ID, Sn, SnSelect, Master FROM Sn ORDER BY rowid"), {});
+        !ran)
+        return Failure{ran.error()};
     QHash<QString, QList<HistoryCross>> crosses;
     while (query.next())
         crosses[query.value(0).toString()].append(crossOf(query, 1));
 
-    if (!run(query, QStringLiteral("SELECT Bianhao, ID, Datatime, Name FROM List ORDER BY Bianhao DESC"), {},
-             error))
-        return {std::nullopt, error};
+    if (Result<void> ran = run(
+            query, QStringLiteral("SELECT Bianhao, ID, Datatime, Name FROM List ORDER BY Bianhao DESC"), {});
+        !ran)
+        return Failure{ran.error()};
     QList<HistoryListing> records;
     while (query.next()) {
         const qint64 bianhao = query.value(0).toLongLong();
         records.append({bianhao, query.value(1).toString(), query.value(2).toString(),
                         query.value(3).toString(), crosses.value(idText(bianhao))});
     }
-    return {records, QString()};
+    return records;
 }
 
-HistoryResult<QList<HistoryValue>> HistoryDatabase::values(qint64 bianhao) const
+Result<std::optional<QList<HistoryValue>>> HistoryDatabase::values(qint64 bianhao) const
 {
     if (!isOpen())
-        return {std::nullopt, m_openError};
+        return fail(m_openError);
     QSqlQuery query(m_connection->database());
-    QString error;
     const Table &list = historytables::listTable();
-    if (!run(query, QStringLiteral("SELECT Bianhao, ID, Datatime, Name FROM List WHERE Bianhao = ?"),
-             {bianhao}, error))
-        return {std::nullopt, error};
+    if (Result<void> ran =
+            run(query, QStringLiteral("SELECT Bianhao, ID, Datatime, Name FROM List WHERE Bianhao = ?"),
+                {bianhao});
+        !ran)
+        return Failure{ran.error()};
     if (!query.next())
-        return {std::nullopt, errorOfEnd(query)};
+        return endWithoutRow<QList<HistoryValue>>(query);
     QList<HistoryValue> values;
     const QStringList listColumns = QStringList{list.leadingKey} + list.columns;
     for (int column = 0; column < listColumns.size(); ++column)
         values.append({list.name, listColumns.at(column), query.value(column).toString()});
 
     for (const Table &table : historytables::tables().mid(1)) {
-        if (!run(query, selectStatement(table), {idText(bianhao)}, error))
-            return {std::nullopt, error};
+        if (Result<void> ran = run(query, selectStatement(table), {idText(bianhao)}); !ran)
+            return Failure{ran.error()};
         while (query.next()) {
             for (int column = 0; column < table.columns.size(); ++column)
                 values.append({table.name, table.columns.at(column), query.value(column).toString()});
         }
     }
-    return {values, QString()};
+    return std::optional<QList<HistoryValue>>(values);
 }
 
-QString HistoryDatabase::deleteAll()
+Result<void> HistoryDatabase::deleteAll()
 {
     if (!isOpen())
-        return m_openError;
+        return fail(m_openError);
     QSqlDatabase db = m_connection->database();
     if (!db.transaction())
-        return messageOf(db.lastError());
+        return fail(messageOf(db.lastError()));
     QSqlQuery query(db);
     for (const Table &table : historytables::tables()) {
         if (!query.exec(QStringLiteral("DELETE FROM %1").arg(table.name))) {
             const QString error = messageOf(query.lastError());
             query.finish();
             db.rollback();
-            return error;
+            return fail(error);
         }
     }
     query.finish();
     if (!db.commit()) {
         const QString error = messageOf(db.lastError());
         db.rollback();
-        return error;
+        return fail(error);
     }
 
     QStringList kept;
@@ -312,6 +316,6 @@ QString HistoryDatabase::deleteAll()
             kept.append(QDir::toNativeSeparators(file));
     }
     if (kept.isEmpty())
-        return QString();
-    return QStringLiteral("these files could not be removed: %1").arg(kept.join(QStringLiteral(", ")));
+        return {};
+    return fail(QStringLiteral("these files could not be removed: %1").arg(kept.join(QStringLiteral(", "))));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 #include "program/historyrecord.h"
 #include "program/historytables.h"
 
@@ -31,11 +32,6 @@ struct HistoryValue {
     bool operator==(const HistoryValue &) const = default;
 };
 
-template <typename T> struct HistoryResult {
-    std::optional<T> value;
-    QString error; // set when value is empty because something failed
-};
-
 // One open of the send history, history.db in the home folder: created with
 // its tables on first use. Each object has a connection of its own, removed
 // when it goes; every statement binds its values.
@@ -61,30 +57,30 @@ public:
     // For a query model of the list; valid while this object lives.
     QSqlDatabase connection() const;
 
-    // Writes the program copy of a full send at `path`; returns the error,
-    // empty when it was written.
-    using ProgramCopyWriter = std::function<QString(const QString &path)>;
+    // Writes the program copy of a full send at `path`.
+    using ProgramCopyWriter = std::function<Result<void>(const QString &path)>;
     // Adds a record in one transaction: its `List` row (which gives the new
     // `Bianhao`), the rows of its kind and, for a full send, the program copy.
     // Any failure rolls everything back and removes the copy; the new
     // `Bianhao` when committed.
-    HistoryResult<qint64> record(const QString &datatime, const QString &name,
-                                 const historytables::SendValues &values, const ProgramCopyWriter &writeCopy);
+    Result<qint64> record(const QString &datatime, const QString &name,
+                          const historytables::SendValues &values, const ProgramCopyWriter &writeCopy);
 
-    // The record with its values; no value and no error when there is none.
-    HistoryResult<HistoryRecord> load(qint64 bianhao) const;
+    // The record with its values; nothing when there is none.
+    Result<std::optional<HistoryRecord>> load(qint64 bianhao) const;
     // The newest record of a kind by `Datatime` (the larger `Bianhao` between
-    // equal times); no value and no error when there is none.
-    HistoryResult<qint64> newest(HistoryKind kind) const;
+    // equal times); nothing when there is none.
+    Result<std::optional<qint64>> newest(HistoryKind kind) const;
     // Every record, newest `Bianhao` first, with its crosses.
-    HistoryResult<QList<HistoryListing>> listing() const;
+    Result<QList<HistoryListing>> listing() const;
     // Every value stored for a record, table by table in their order; the
-    // key columns of the tables other than `List` are left out.
-    HistoryResult<QList<HistoryValue>> values(qint64 bianhao) const;
+    // key columns of the tables other than `List` are left out; nothing when
+    // there is no such record.
+    Result<std::optional<QList<HistoryValue>>> values(qint64 bianhao) const;
 
     // Empties every table in one transaction, then removes every file below
-    // the copy folder (its folders stay). Returns the error, empty when done.
-    QString deleteAll();
+    // the copy folder (its folders stay).
+    Result<void> deleteAll();
 
 private:
     bool prepare();

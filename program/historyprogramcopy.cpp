@@ -2,8 +2,8 @@
 
 #include "program/programfilewriter.h"
 
-QString writeHistoryProgramCopy(const QString &path, ProgramModel &model, const SendHistoryEntry &entry,
-                                const HomeFolder &home)
+Result<void> writeHistoryProgramCopy(const QString &path, ProgramModel &model, const SendHistoryEntry &entry,
+                                     const HomeFolder &home)
 {
     const QString schedule = entry.program == Program::Special ? entry.specialHoursText : entry.hoursText;
     return saveProgramFile(path, model, entry.program,

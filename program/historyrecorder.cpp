@@ -13,7 +13,7 @@ HistoryRecorder::HistoryRecorder(const HomeFolder &home, NameSource names, Progr
 
 HistoryRecorder::~HistoryRecorder() = default;
 
-std::optional<QString> HistoryRecorder::record(const SendHistoryEntry &sent)
+Result<void> HistoryRecorder::record(const SendHistoryEntry &sent)
 {
     SendHistoryEntry entry = sent;
     if (!entry.sentAt.isValid())
@@ -25,17 +25,19 @@ std::optional<QString> HistoryRecorder::record(const SendHistoryEntry &sent)
 
     if (!m_database)
         m_database = std::make_unique<HistoryDatabase>(m_home);
-    const HistoryResult<qint64> recorded =
+    const Result<qint64> recorded =
         m_database->record(historyDateText(entry.sentAt), storedHistoryName(m_names().nameOf(kind)),
                            sendValuesOf(entry), writeCopy);
-    if (!recorded.value) {
+    if (!recorded) {
         m_database.reset(); // the next send opens the file afresh
-        return QStringLiteral("The send could not be recorded in the send history %1: %2. Nothing was sent.")
-            .arg(QDir::toNativeSeparators(m_home.file(HistoryDatabase::fileName())), recorded.error);
+        return fail(
+            QStringLiteral("The send could not be recorded in the send history %1: %2. Nothing was sent.")
+                .arg(QDir::toNativeSeparators(m_home.file(HistoryDatabase::fileName())),
+                     recorded.error().message));
     }
     if (m_recorded)
-        m_recorded(*recorded.value);
-    return std::nullopt;
+        m_recorded(*recorded);
+    return {};
 }
 
 HistoryKind historyKindOf(const SendHistoryEntry &entry)

@@ -24,14 +24,13 @@ public:
     // The names of the records at the moment of a send (windows' captions and
     // message texts may change with the language).
     using NameSource = std::function<HistoryNames()>;
-    // Writes the program of a full send as a program file at `path`; returns
-    // the error, empty when written.
-    using ProgramCopyWriter = std::function<QString(const QString &path, const SendHistoryEntry &entry)>;
+    // Writes the program of a full send as a program file at `path`.
+    using ProgramCopyWriter = std::function<Result<void>(const QString &path, const SendHistoryEntry &entry)>;
 
     HistoryRecorder(const HomeFolder &home, NameSource names, ProgramCopyWriter writeCopy = {});
     ~HistoryRecorder() override;
 
-    std::optional<QString> record(const SendHistoryEntry &entry) override;
+    Result<void> record(const SendHistoryEntry &entry) override;
 
     // Called with the new Bianhao after every record (the history window
     // shows it at once).

@@ -98,11 +98,11 @@ QString rowLimitError(int rows, Program program)
 
 } // namespace
 
-ProgramFileRead stageProgramRows(const QList<programtable::Row> &rows, const ProgramModel &model,
-                                 Program program, const HomeFolder &home)
+Result<StagedProgram> stageProgramRows(const QList<programtable::Row> &rows, const ProgramModel &model,
+                                       Program program, const HomeFolder &home)
 {
     if (const QString error = rowLimitError(rows.size(), program); !error.isEmpty())
-        return {std::nullopt, error};
+        return fail(error);
     StagedProgram staged;
     staged.program = program;
     const ProgramStore &store = model.store(program);
@@ -125,19 +125,19 @@ ProgramFileRead stageProgramRows(const QList<programtable::Row> &rows, const Pro
             staged.textPictureCounter = item.item.outmodeint;
         }
         if (!row.error().isEmpty())
-            return {std::nullopt, row.error()};
+            return fail(row.error());
     }
     staged.items = items;
-    return {staged, QString()};
+    return staged;
 }
 
-ProgramFileRead readProgramFile(const QString &path, const ProgramModel &model, Program program,
-                                const HomeFolder &home)
+Result<StagedProgram> readProgramFile(const QString &path, const ProgramModel &model, Program program,
+                                      const HomeFolder &home)
 {
-    const programtable::ReadResult table = programtable::readTable(path);
-    if (!table.ok())
-        return {std::nullopt, table.error};
-    return stageProgramRows(table.rows, model, program, home);
+    const Result<QList<programtable::Row>> table = programtable::readTable(path);
+    if (!table)
+        return Failure{table.error()};
+    return stageProgramRows(*table, model, program, home);
 }
 
 QStringList applyProgramFile(const StagedProgram &staged, ProgramModel &model, const HomeFolder &home)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 #include "program/programmodel.h"
 #include "program/programtable.h"
 
@@ -33,21 +34,17 @@ struct StagedProgram {
     std::optional<int> textPictureCounter;
 };
 
-struct ProgramFileRead {
-    std::optional<StagedProgram> program;
-    QString error; // "not a program file", "column X missing", "row N: ...", ...
-};
-
 // Checks the rows of a table (in table order) and turns them into `program`.
 // Each item starts from the model's slot, so the fields a table does not hold
 // keep their values; `dirtext` is re-rooted to the home folder, and a text
 // picture that is not a readable BMP becomes the home folder's "1.bmp".
-ProgramFileRead stageProgramRows(const QList<programtable::Row> &rows, const ProgramModel &model,
-                                 Program program, const HomeFolder &home);
+// Errors read "not a program file", "column X missing", "row N: ...", ...
+Result<StagedProgram> stageProgramRows(const QList<programtable::Row> &rows, const ProgramModel &model,
+                                       Program program, const HomeFolder &home);
 
 // Reads and checks the file `path`; stageProgramRows on its rows.
-ProgramFileRead readProgramFile(const QString &path, const ProgramModel &model, Program program,
-                                const HomeFolder &home);
+Result<StagedProgram> readProgramFile(const QString &path, const ProgramModel &model, Program program,
+                                      const HomeFolder &home);
 
 // Puts a staged program in place of the model's program: its items, list
 // entries and date windows, Ctimeflag and TextPictureCounter; then writes the

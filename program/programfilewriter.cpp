@@ -105,8 +105,8 @@ QList<programtable::Row> programFileRows(ProgramModel &model, Program program,
     return rows;
 }
 
-QString saveProgramFile(const QString &path, ProgramModel &model, Program program,
-                        const ProgramFileContext &context)
+Result<void> saveProgramFile(const QString &path, ProgramModel &model, Program program,
+                             const ProgramFileContext &context)
 {
     return programtable::writeTable(path, programFileRows(model, program, context));
 }

@@ -26,6 +26,6 @@ QList<programtable::Row> programFileRows(ProgramModel &model, Program program,
                                          const ProgramFileContext &context);
 
 // Writes `program` to the file `path`, which is replaced only once the whole
-// table is written. Returns the error, empty when the program was saved.
-QString saveProgramFile(const QString &path, ProgramModel &model, Program program,
-                        const ProgramFileContext &context);
+// table is written.
+Result<void> saveProgramFile(const QString &path, ProgramModel &model, Program program,
+                             const ProgramFileContext &context);

@@ -44,21 +44,19 @@ QString columnList()
     return names.join(QStringLiteral(", "));
 }
 
-bool hasProgramTable(const QSqlDatabase &db, QString &error)
+Result<void> hasProgramTable(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        error = query.lastError().nativeErrorCode() == QLatin1String(SqliteNotADatabase)
-                    ? notAProgramFile()
-                    : damaged(query.lastError());
-        return false;
+        return fail(query.lastError().nativeErrorCode() == QLatin1String(SqliteNotADatabase)
+                        ? notAProgramFile()
+                        : damaged(query.lastError()));
     }
     while (query.next()) {
         if (query.value(0).toString().compare(tableName(), Qt::CaseInsensitive) == 0)
-            return true;
+            return {};
     }
-    error = query.lastError().isValid() ? damaged(query.lastError()) : notAProgramFile();
-    return false;
+    return fail(query.lastError().isValid() ? damaged(query.lastError()) : notAProgramFile());
 }
 
 // SQLite names are the same in any case, so a column is found that way too.
@@ -76,29 +74,25 @@ QString missingColumn(const QSqlDatabase &db)
     return QString();
 }
 
-ReadResult readRows(const QSqlDatabase &db)
+Result<QList<Row>> readRows(const QSqlDatabase &db)
 {
-    ReadResult result;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columnList(), quoted(tableName())))) {
-        result.error = QStringLiteral("the table cannot be read (%1)").arg(messageOf(query.lastError()));
-        return result;
-    }
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columnList(), quoted(tableName()))))
+        return fail(QStringLiteral("the table cannot be read (%1)").arg(messageOf(query.lastError())));
+    QList<Row> rows;
     while (query.next()) {
         Row row;
         row.reserve(col::Count);
         for (int column = 0; column < col::Count; ++column)
             row.append(query.value(column));
-        result.rows.append(row);
+        rows.append(row);
     }
     // A damaged file shows only when a page that is not there is reached.
-    if (query.lastError().isValid()) {
-        result.rows.clear();
-        result.error = damaged(query.lastError());
-    }
-    return result;
+    if (query.lastError().isValid())
+        return fail(damaged(query.lastError()));
+    return rows;
 }
 
 QString createStatement()
@@ -151,7 +145,7 @@ QVariant boundValue(const Column &column, const QVariant &value)
     return value;
 }
 
-QString writeRows(QSqlDatabase db, const QList<Row> &rows)
+Result<void> writeRows(QSqlDatabase db, const QList<Row> &rows)
 {
     QSqlQuery query(db);
     // A new file that is thrown away when anything fails needs no journal on
@@ -159,21 +153,21 @@ QString writeRows(QSqlDatabase db, const QList<Row> &rows)
     for (const char *pragma : {"PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = FULL"})
         query.exec(QLatin1String(pragma));
     if (!query.exec(createStatement()))
-        return messageOf(query.lastError());
+        return fail(messageOf(query.lastError()));
     if (!db.transaction())
-        return messageOf(db.lastError());
+        return fail(messageOf(db.lastError()));
     if (!query.prepare(insertStatement()))
-        return messageOf(query.lastError());
+        return fail(messageOf(query.lastError()));
     for (const Row &row : rows) {
         Q_ASSERT(row.size() == col::Count);
         for (int column = 0; column < col::Count; ++column)
             query.bindValue(column, boundValue(columns()[column], row.value(column)));
         if (!query.exec())
-            return messageOf(query.lastError());
+            return fail(messageOf(query.lastError()));
     }
     if (!db.commit())
-        return messageOf(db.lastError());
-    return QString();
+        return fail(messageOf(db.lastError()));
+    return {};
 }
 
 } // namespace
@@ -224,38 +218,34 @@ QString tableName()
     return QStringLiteral("program");
 }
 
-ReadResult readTable(const QString &path)
+Result<QList<Row>> readTable(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return {{}, QStringLiteral("the file does not exist")};
+        return fail(QStringLiteral("the file does not exist"));
     TableConnection connection(path, TableConnection::Access::ReadOnly);
     if (!connection.isOpen())
-        return {{}, connection.openError()};
-    QString error;
-    if (!hasProgramTable(connection.database(), error))
-        return {{}, error};
+        return fail(connection.openError());
+    if (const Result<void> table = hasProgramTable(connection.database()); !table)
+        return Failure{table.error()};
     const QString missing = missingColumn(connection.database());
     if (!missing.isEmpty())
-        return {{}, QStringLiteral("column %1 missing").arg(missing)};
+        return fail(QStringLiteral("column %1 missing").arg(missing));
     return readRows(connection.database());
 }
 
-QString writeTable(const QString &path, const QList<Row> &rows)
+Result<void> writeTable(const QString &path, const QList<Row> &rows)
 {
     ReplacementFile file(path);
-    if (!file.create())
-        return file.error();
+    if (Result<void> created = file.create(); !created)
+        return created;
     {
         TableConnection connection(file.temporaryPath(), TableConnection::Access::ReadWrite);
         if (!connection.isOpen())
-            return connection.openError();
-        const QString error = writeRows(connection.database(), rows);
-        if (!error.isEmpty())
-            return error;
+            return fail(connection.openError());
+        if (Result<void> written = writeRows(connection.database(), rows); !written)
+            return written;
     }
-    if (!file.commit())
-        return file.error();
-    return QString();
+    return file.commit();
 }
 
 } // namespace programtable

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/result.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -65,22 +67,14 @@ QString tableName();
 // One row: col::Count values in column order.
 using Row = QList<QVariant>;
 
-struct ReadResult {
-    QList<Row> rows; // in table order
-    QString error;   // empty when the table was read
-
-    bool ok() const { return error.isEmpty(); }
-};
-
 // Reads every row of the table in table order, after checking that the file
 // is an SQLite database with the table and every column. Errors read "not a
 // program file", "column X missing", or say what the database reported.
-ReadResult readTable(const QString &path);
+Result<QList<Row>> readTable(const QString &path);
 
 // Writes `rows` (table order) as a new table that replaces `path` only when
 // every row is written and committed: a failure leaves the file that was there
-// untouched. Text values are cut to their column's size. Returns the error,
-// empty when the file was written.
-QString writeTable(const QString &path, const QList<Row> &rows);
+// untouched. Text values are cut to their column's size.
+Result<void> writeTable(const QString &path, const QList<Row> &rows);
 
 } // namespace programtable

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/settings/result.h"
 #include "program/programitem.h"
 #include "program/sendkind.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // What the send history keeps of one send, gathered by the send before its
 // first frame goes out.
@@ -33,8 +32,8 @@ class SendHistoryRecorder
 public:
     virtual ~SendHistoryRecorder() = default;
 
-    // nullopt when the send is recorded (with its copy of the program for a
-    // full send); else the message for the user, shown as it stands: why the
-    // send could not be recorded, and that nothing was sent.
-    virtual std::optional<QString> record(const SendHistoryEntry &entry) = 0;
+    // Ok when the send is recorded (with its copy of the program for a full
+    // send); else the message for the user, shown as it stands: why the send
+    // could not be recorded, and that nothing was sent.
+    virtual Result<void> record(const SendHistoryEntry &entry) = 0;
 };

@@ -54,13 +54,12 @@ ReplacementFile::~ReplacementFile()
         QFile::remove(m_temporary);
 }
 
-bool ReplacementFile::create()
+Result<void> ReplacementFile::create()
 {
     const QFileInfo target(m_target);
     if (!target.absoluteDir().exists()) {
-        m_error = QStringLiteral("the folder %1 does not exist")
-                      .arg(QDir::toNativeSeparators(target.absolutePath()));
-        return false;
+        return fail(QStringLiteral("the folder %1 does not exist")
+                        .arg(QDir::toNativeSeparators(target.absolutePath())));
     }
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = QStringLiteral(".%1.%2.tmp")
@@ -69,18 +68,16 @@ bool ReplacementFile::create()
         QFile file(target.absoluteDir().filePath(name));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             m_temporary = file.fileName();
-            return true;
+            return {};
         }
         if (file.exists())
             continue;
-        m_error = file.errorString();
-        return false;
+        return fail(file.errorString());
     }
-    m_error = QStringLiteral("no temporary file could be made beside it");
-    return false;
+    return fail(QStringLiteral("no temporary file could be made beside it"));
 }
 
-bool ReplacementFile::commit()
+Result<void> ReplacementFile::commit()
 {
     const QFileInfo target(m_target);
     if (target.exists())
@@ -88,10 +85,8 @@ bool ReplacementFile::commit()
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(m_temporary.toStdU16String()),
                             std::filesystem::path(m_target.toStdU16String()), error);
-    if (error) {
-        m_error = QString::fromStdString(error.message());
-        return false;
-    }
+    if (error)
+        return fail(QString::fromStdString(error.message()));
     m_committed = true;
-    return true;
+    return {};
 }

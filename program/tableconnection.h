@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -37,19 +39,17 @@ public:
     ReplacementFile(const ReplacementFile &) = delete;
     ReplacementFile &operator=(const ReplacementFile &) = delete;
 
-    // Creates the empty temporary file; false with error() when it cannot.
-    bool create();
+    // Creates the empty temporary file.
+    Result<void> create();
     const QString &temporaryPath() const { return m_temporary; }
     // Renames the temporary file over the target, keeping the target's
     // permissions. The content must be on disk already (SQLite syncs its
     // commit), so that after a crash the target is the old file or the new
     // one, whole.
-    bool commit();
-    const QString &error() const { return m_error; }
+    Result<void> commit();
 
 private:
     QString m_target;
     QString m_temporary;
-    QString m_error;
     bool m_committed = false;
 };

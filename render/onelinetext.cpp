@@ -139,8 +139,10 @@ ModelRender RenderOneLineText(const ProgramItem &item, const QString &modelCode,
     const QImage picture = fourBitPicture(drawOneLine(layout, font, item.fontsize == OutlineSizeCode));
     const QString name = modelPictureFile(item.dirstr, modelCode);
     const QString file = resolvePictureName(context.home, name);
-    if (!writePictureFile(file, picture, render.error))
+    if (const Result<void> written = writePictureFile(file, picture); !written) {
+        render.error = written.error().message;
         return render;
+    }
     render.picture = RenderedPicture{modelCode, picture.size(), name};
     if (modelCode == QLatin1String("LD0"))
         render.preview = oneLinePreview(item, picture, file);

@@ -54,29 +54,26 @@ QImage fourBitPicture(const QImage &picture)
     return indexed;
 }
 
-bool writePictureFile(const QString &path, const QImage &picture, QString &error)
+Result<void> writePictureFile(const QString &path, const QImage &picture)
 {
     const QString temporary = temporaryNameFor(path);
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(file.errorString());
     const bool saved = picture.save(&file, "BMP");
     file.close();
     if (!saved || file.error() != QFileDevice::NoError) {
-        error = saved ? file.errorString() : QStringLiteral("the picture could not be encoded");
+        const QString error = saved ? file.errorString() : QStringLiteral("the picture could not be encoded");
         QFile::remove(temporary);
-        return false;
+        return fail(error);
     }
     std::error_code failure;
     std::filesystem::rename(fileSystemPath(temporary), fileSystemPath(path), failure);
     if (failure) {
-        error = QString::fromStdString(failure.message());
         QFile::remove(temporary);
-        return false;
+        return fail(QString::fromStdString(failure.message()));
     }
-    return true;
+    return {};
 }
 
 TMyArray sourceFromPicture(const QImage &picture, int rows, int columns)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 #include "program/textpicturefiles.h"
 #include "render/previewstate.h"
 
@@ -16,8 +17,8 @@ QImage fourBitPicture(const QImage &picture);
 
 // Writes a BMP through a temporary file beside it and a rename, so a reader
 // never sees half a picture. No sync to disk: the pictures are made again at
-// every keystroke. False, with the reason in `error`, when it cannot be written.
-bool writePictureFile(const QString &path, const QImage &picture, QString &error);
+// every keystroke.
+Result<void> writePictureFile(const QString &path, const QImage &picture);
 
 // The source bitmap of a picture: `rows` by `columns` cells, 1 where the
 // picture's pixel is lit; cells past the picture's edges stay 0.

@@ -51,8 +51,11 @@ ModelRender renderTwoLineModel(const ProgramItem &item, const QString &modelCode
     const QImage picture =
         pictureOf(composeTwoLineText(*geometry, centredTwoLine(lines.at(0)), centredTwoLine(lines.at(1))));
     const QString name = modelPictureFile(item.dirstr, modelCode);
-    if (writePictureFile(resolvePictureName(context.home, name), picture, render.error))
+    if (const Result<void> written = writePictureFile(resolvePictureName(context.home, name), picture);
+        written)
         render.picture = RenderedPicture{modelCode, picture.size(), name};
+    else
+        render.error = written.error().message;
     render.wholeTextFitted = true;
     render.preview = ld0Preview ? *ld0Preview : twoLinePreview(item, context);
     return render;

@@ -11,11 +11,11 @@ int FieldNumbers::operator()(const QString &text)
     return 0;
 }
 
-ScheduleResult FieldNumbers::result() const
+Result<void> FieldNumbers::result() const
 {
     if (ok())
-        return ScheduleResult::done();
-    return ScheduleResult::failure(QStringLiteral("'%1' is not a valid integer value").arg(m_bad));
+        return {};
+    return fail(QStringLiteral("'%1' is not a valid integer value").arg(m_bad));
 }
 
 QString twoDigits(int value)

@@ -1,29 +1,11 @@
 #pragma once
 
+#include "app/settings/result.h"
+
 #include <QString>
 
-#include <utility>
-
-// The outcome of a schedule rule or load: done, or failed with the message the
-// window shows. A failed rule has changed nothing.
-class ScheduleResult
-{
-public:
-    static ScheduleResult done() { return ScheduleResult(QString()); }
-    static ScheduleResult failure(QString message) { return ScheduleResult(std::move(message)); }
-
-    bool ok() const { return m_message.isNull(); }
-    explicit operator bool() const { return ok(); }
-    const QString &message() const { return m_message; }
-
-private:
-    explicit ScheduleResult(QString message)
-        : m_message(std::move(message))
-    {
-    }
-
-    QString m_message;
-};
+// A schedule rule or load ends done, or failed with the message the window
+// shows (Result<void>); a failed rule has changed nothing.
 
 // Converts the texts of hour and minute fields. Both "9" and "09" are the
 // number 9. A text that is not a number reads as 0 and is remembered, so that
@@ -35,7 +17,7 @@ public:
 
     bool ok() const { return m_bad.isNull(); }
     // The conversion error of the first text that failed.
-    ScheduleResult result() const;
+    Result<void> result() const;
 
 private:
     QString m_bad;

@@ -116,7 +116,7 @@ void saveWeekHours(const WeekHours &week, IniFile::Edit &edit)
         edit.setString(kTime, QLatin1String(key.key), week.switchOff(key.field));
 }
 
-ScheduleResult loadSpecialPeriods(const IniValues &settings, const QDate &today, SpecialPeriods &periods)
+Result<void> loadSpecialPeriods(const IniValues &settings, const QDate &today, SpecialPeriods &periods)
 {
     SpecialPeriods loaded = SpecialPeriods::startingOn(today);
     for (int instant = 1; instant <= SpecialPeriods::Instants; ++instant) {
@@ -125,7 +125,7 @@ ScheduleResult loadSpecialPeriods(const IniValues &settings, const QDate &today,
             continue;
         const QDate date = QDate::fromString(text, QString::fromLatin1(IniValues::DateFormat));
         if (!date.isValid())
-            return ScheduleResult::failure(specialhourstext::dateFormat());
+            return fail(specialhourstext::dateFormat());
         loaded.setDate(instant, date < today ? today : date);
     }
     for (int index = 1; index <= SpecialPeriods::Fields; ++index)
@@ -134,7 +134,7 @@ ScheduleResult loadSpecialPeriods(const IniValues &settings, const QDate &today,
     for (int row = 1; row <= SpecialPeriods::Rows; ++row)
         loaded.setNotUsed(row, settings.readBool(kTime, numbered("SpecialTimeCheck", row), false));
     periods = loaded;
-    return ScheduleResult::done();
+    return {};
 }
 
 void saveSpecialPeriods(const SpecialPeriods &periods, IniFile::Edit &edit)

@@ -26,5 +26,5 @@ void saveWeekHours(const WeekHours &week, IniFile::Edit &edit);
 // Reads the special periods into `periods`. A date that is missing or earlier
 // than `today` becomes `today`. A date that does not read as "dd-MM-yyyy"
 // stops the load with the message "dd-MM-yyyy" and leaves `periods` as it was.
-ScheduleResult loadSpecialPeriods(const IniValues &settings, const QDate &today, SpecialPeriods &periods);
+Result<void> loadSpecialPeriods(const IniValues &settings, const QDate &today, SpecialPeriods &periods);
 void saveSpecialPeriods(const SpecialPeriods &periods, IniFile::Edit &edit);

@@ -63,17 +63,17 @@ void SpecialPeriods::setNotUsed(int row, bool notUsed)
     m_notUsed[row - 1] = notUsed;
 }
 
-ScheduleResult SpecialPeriods::chooseDate(int instant, const QDate &date)
+Result<void> SpecialPeriods::chooseDate(int instant, const QDate &date)
 {
     SpecialPeriods changed = *this;
     changed.setDate(instant, date);
-    const ScheduleResult result = changed.chainOrder(instant);
+    const Result<void> result = changed.chainOrder(instant);
     if (result)
         *this = changed;
     return result;
 }
 
-ScheduleResult SpecialPeriods::chooseField(int index, const QString &value)
+Result<void> SpecialPeriods::chooseField(int index, const QString &value)
 {
     SpecialPeriods changed = *this;
     changed.setField(index, value);
@@ -82,13 +82,13 @@ ScheduleResult SpecialPeriods::chooseField(int index, const QString &value)
         changed.setField(start + 2, changed.field(start));
         changed.setField(start + 3, changed.field(start + 1));
     }
-    const ScheduleResult result = changed.chainOrder((index + 1) / 2);
+    const Result<void> result = changed.chainOrder((index + 1) / 2);
     if (result)
         *this = changed;
     return result;
 }
 
-ScheduleResult SpecialPeriods::chainOrder(int from)
+Result<void> SpecialPeriods::chainOrder(int from)
 {
     SpecialPeriods changed = *this;
     FieldNumbers number;
@@ -109,5 +109,5 @@ ScheduleResult SpecialPeriods::chainOrder(int from)
     if (!number.ok())
         return number.result();
     *this = changed;
-    return ScheduleResult::done();
+    return {};
 }

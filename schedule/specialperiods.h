@@ -36,12 +36,12 @@ public:
     void setNotUsed(int row, bool notUsed);
 
     // A date chosen in the calendar of instant 1..6.
-    ScheduleResult chooseDate(int instant, const QDate &date);
+    Result<void> chooseDate(int instant, const QDate &date);
     // A value chosen for field 1..12. A start field of a row also sets the
     // row's end hour and minute to its start hour and minute.
-    ScheduleResult chooseField(int index, const QString &value);
+    Result<void> chooseField(int index, const QString &value);
     // Orders instants `from`..6 (and each one after the one before it).
-    ScheduleResult chainOrder(int from);
+    Result<void> chainOrder(int from);
 
     bool operator==(const SpecialPeriods &other) const = default;
 

@@ -189,7 +189,7 @@ void WeekHours::setSwitchOff(SwitchOffField field, const QString &value)
     m_switchOff[at(field)] = value;
 }
 
-ScheduleResult WeekHours::chooseField(int day, DayField field, const QString &value)
+Result<void> WeekHours::chooseField(int day, DayField field, const QString &value)
 {
     Q_ASSERT(day >= 1 && day <= Days);
     FieldNumbers number;
@@ -202,7 +202,7 @@ ScheduleResult WeekHours::chooseField(int day, DayField field, const QString &va
     return chooseSwitchOff(SwitchOffField::CloseHour, QStringLiteral("00"));
 }
 
-ScheduleResult WeekHours::chooseSwitchOff(SwitchOffField field, const QString &value)
+Result<void> WeekHours::chooseSwitchOff(SwitchOffField field, const QString &value)
 {
     FieldNumbers number;
     const int a = number(value);
@@ -225,5 +225,5 @@ ScheduleResult WeekHours::chooseSwitchOff(SwitchOffField field, const QString &v
     if (!number.ok())
         return number.result();
     m_switchOff = changed;
-    return ScheduleResult::done();
+    return {};
 }

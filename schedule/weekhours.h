@@ -48,9 +48,9 @@ public:
 
     // A value chosen for a day field: the field's rule, then the switch-off
     // time is recomputed as if the close hour "00" had been chosen.
-    ScheduleResult chooseField(int day, DayField field, const QString &value);
+    Result<void> chooseField(int day, DayField field, const QString &value);
     // A value chosen for one of the switch-off fields.
-    ScheduleResult chooseSwitchOff(SwitchOffField field, const QString &value);
+    Result<void> chooseSwitchOff(SwitchOffField field, const QString &value);
 
     bool operator==(const WeekHours &other) const = default;
 

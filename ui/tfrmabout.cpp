@@ -127,6 +127,7 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
 void TfrmAbout::sendServiceSequence()
 {
     m_ui->pnlService->setEnabled(false);
-    m_worker.submit([](SettingCommands &commands) { commands.sendServiceSequence(); }, this,
-                    [this](bool) { m_ui->pnlService->setEnabled(true); });
+    // The outcome reaches the worker's reports as the command's step.
+    m_worker.submit([](SettingCommands &commands) { static_cast<void>(commands.sendServiceSequence()); },
+                    this, [this](bool) { m_ui->pnlService->setEnabled(true); });
 }

@@ -2,6 +2,7 @@
 #include "ui_tfrmbright.h"
 
 #include "app/settings/inifile.h"
+#include "ui/settingswritereport.h"
 
 #include <QButtonGroup>
 
@@ -74,9 +75,10 @@ void TfrmBright::changeMode()
 
 void TfrmBright::validate()
 {
-    // A failed write is not reported: the settings layer shows no message.
-    IniFile::Edit edit{IniFile(m_home.settingsFile())};
+    const IniFile settings(m_home.settingsFile());
+    IniFile::Edit edit(settings);
     saveBrightnessChoice(edit, m_kind, choice());
-    edit.commit();
+    if (const Result<void> saved = edit.commit(); !saved)
+        reportSettingsNotSaved(this, m_messages, settings.path(), saved.error());
     accept();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/i18n/messagetable.h"
 #include "app/settings/homefolder.h"
 #include "schedule/brightness.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class TfrmBright;
@@ -14,7 +16,8 @@ class QButtonGroup;
 
 // The older brightness form ("Luminosite"): automatic or manual with one of
 // three levels, on the same stored choice as the brightness window. It is not
-// offered in the menus. "Valider" stores the choice, "Quitter" leaves it.
+// offered in the menus. "Valider" stores the choice (a choice that cannot be
+// stored is reported), "Quitter" leaves it.
 class TfrmBright : public QDialog
 {
     Q_OBJECT
@@ -23,6 +26,8 @@ public:
     explicit TfrmBright(const HomeFolder &home, QWidget *parent = nullptr);
     ~TfrmBright() override;
 
+    // The texts of the report of a choice that could not be stored.
+    void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
     void setProgramKind(ProgramKind kind) { m_kind = kind; }
     ProgramKind programKind() const { return m_kind; }
 
@@ -42,4 +47,5 @@ private:
     HomeFolder m_home;
     ProgramKind m_kind = ProgramKind::Normal;
     QButtonGroup *m_levels = nullptr;
+    MessageTextLookup m_messages;
 };

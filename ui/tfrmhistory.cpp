@@ -138,14 +138,15 @@ std::optional<qint64> TfrmHistory::chosenRecord() const
 
 std::optional<HistoryRecord> TfrmHistory::loadRecord(HistoryDatabase &history, qint64 bianhao)
 {
-    HistoryResult<HistoryRecord> loaded = history.load(bianhao);
-    if (!loaded.value) {
+    Result<std::optional<HistoryRecord>> loaded = history.load(bianhao);
+    if (!loaded || !*loaded) {
         const QString reason =
-            loaded.error.isEmpty() ? QStringLiteral("it is not in the history any more") : loaded.error;
+            loaded ? QStringLiteral("it is not in the history any more") : loaded.error().message;
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The record %1 cannot be read: %2").arg(bianhao).arg(reason));
+        return std::nullopt;
     }
-    return std::move(loaded.value);
+    return std::move(*loaded);
 }
 
 void TfrmHistory::repeat()
@@ -176,13 +177,15 @@ bool TfrmHistory::restoreNewest(HistoryRestoreChoice choice)
         kinds.append(HistoryKind::SpecialProgram);
     bool restored = false;
     for (const HistoryKind kind : kinds) {
-        const HistoryResult<qint64> newest = history.newest(kind);
-        if (!newest.error.isEmpty())
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("The send history cannot be read: %1").arg(newest.error));
-        if (!newest.value)
+        const Result<std::optional<qint64>> newest = history.newest(kind);
+        if (!newest) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                QStringLiteral("The send history cannot be read: %1").arg(newest.error().message));
+        }
+        if (!newest || !*newest)
             continue;
-        const std::optional<HistoryRecord> record = loadRecord(history, *newest.value);
+        const std::optional<HistoryRecord> record = loadRecord(history, **newest);
         restored = (record && m_target.restoreRecord(*record)) || restored;
     }
     if (restored)
@@ -198,9 +201,11 @@ void TfrmHistory::deleteAll()
     if (answer != QMessageBox::Yes)
         return;
     release();
-    const QString error = HistoryDatabase(m_home).deleteAll();
+    const Result<void> deleted = HistoryDatabase(m_home).deleteAll();
     showRecords();
-    if (!error.isEmpty())
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The history was not deleted entirely: %1").arg(error));
+    if (!deleted) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("The history was not deleted entirely: %1").arg(deleted.error().message));
+    }
 }

@@ -5,6 +5,7 @@
 #include "app/settings/vividivu.h"
 #include "link/senddatabase.h"
 #include "ui/brightnesspictures.h"
+#include "ui/settingswritereport.h"
 
 namespace {
 
@@ -85,10 +86,11 @@ void TfrmNewBright::validate()
 {
     m_shownNotValidated = false;
     {
-        // A failed write is not reported: the settings layer shows no message.
-        IniFile::Edit edit{IniFile(m_home.settingsFile())};
+        const IniFile settings(m_home.settingsFile());
+        IniFile::Edit edit(settings);
         saveBrightnessChoice(edit, m_kind, m_pending);
-        edit.commit();
+        if (const Result<void> saved = edit.commit(); !saved)
+            reportSettingsNotSaved(this, m_messages, settings.path(), saved.error());
     }
     const int index = brightnessIndex(storedChoice()).value_or(*brightnessIndex(m_pending));
     m_session.record.Brightness = brightnessOkField(m_kind, index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagetable.h"
 #include "app/settings/homefolder.h"
 #include "schedule/brightness.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Ui {
 class TfrmNewBright;
@@ -18,7 +20,8 @@ struct SendSession;
 // The brightness window: four buttons (automatic and the three manual levels)
 // for the program kind being edited, a calibration notice in the user's
 // language, and OK. A button press only changes the pending choice and the
-// send field; OK stores the choice and prepares the send field for the send.
+// send field; OK stores the choice (a choice that cannot be stored is
+// reported, the send goes on with it) and prepares the send field for the send.
 // Closing without OK cancels the send in progress.
 class TfrmNewBright : public QDialog
 {
@@ -28,6 +31,8 @@ public:
     TfrmNewBright(const HomeFolder &home, SendSession &session, QWidget *parent = nullptr);
     ~TfrmNewBright() override;
 
+    // The texts of the report of a choice that could not be stored.
+    void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
     void setProgramKind(ProgramKind kind) { m_kind = kind; }
     ProgramKind programKind() const { return m_kind; }
     // Loads the stored choice of the program kind again and draws its button
@@ -67,4 +72,5 @@ private:
     std::optional<int> m_shownIndex;
     std::optional<BrightnessChoice> m_lastStored;
     bool m_shownNotValidated = false;
+    MessageTextLookup m_messages;
 };

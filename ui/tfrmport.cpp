@@ -273,7 +273,8 @@ void TfrmPort::send(HardwareOption option, int value)
         return;
     sendWithProgress(m_worker, m_communication, MessageId::Sending,
                      [serial, option, value](SettingCommands &commands) {
-                         commands.sendHardwareOption(serial, option, value);
+                         // The outcome reaches the communication window as the command's step.
+                         static_cast<void>(commands.sendHardwareOption(serial, option, value));
                      });
 }
 

@@ -168,9 +168,9 @@ void TfrmUpgrade::showVersion(int row, const VersionCheck &check)
         return;
     m_crosses[row].current = check.text;
     m_anyAnswered = m_anyAnswered || check.answered;
-    if (check.result.outcome == LinkOutcome::PortUnavailable && !m_portReported) {
+    if (outcomeOf(check.result) == LinkOutcome::PortUnavailable && !m_portReported) {
         m_portReported = true;
-        emit portUnavailable(check.result.detail);
+        emit portUnavailable(check.result.error().detail);
     }
     showNote(m_crosses[row].serial + QStringLiteral(": ") +
              (check.answered ? check.text : describeLinkResult(check.result)));
@@ -197,25 +197,24 @@ void TfrmUpgrade::openPackage(const QString &archivePath)
     m_ui->edtPath->setText(archivePath);
     setBusy(true);
     showNote(QStringLiteral("unpacking ") + archivePath);
-    auto result = std::make_shared<UnpackResult>();
-    QThread *unpacking =
-        QThread::create([result, archivePath, home = m_home] { *result = unpackPackage(archivePath, home); });
+    auto result = std::make_shared<std::optional<Result<UpgradePackage>>>();
+    QThread *unpacking = QThread::create(
+        [result, archivePath, home = m_home] { result->emplace(unpackPackage(archivePath, home)); });
     connect(unpacking, &QThread::finished, this, [this, unpacking, result, archivePath] {
         unpacking->deleteLater();
-        finishUnpack(archivePath, result->error, result->package);
+        finishUnpack(archivePath, **result);
     });
     unpacking->start();
 }
 
-void TfrmUpgrade::finishUnpack(const QString &archivePath, const QString &error,
-                               std::optional<UpgradePackage> package)
+void TfrmUpgrade::finishUnpack(const QString &archivePath, const Result<UpgradePackage> &unpacked)
 {
-    m_package = std::move(package);
-    if (!m_package) {
+    m_package = unpacked ? std::optional<UpgradePackage>(*unpacked) : std::nullopt;
+    if (!unpacked) {
         m_ui->edtPath->clear(); // nothing to load
         setBusy(false);
-        showNote(error);
-        showMessage(QMessageBox::Warning, error);
+        showNote(unpacked.error().message);
+        showMessage(QMessageBox::Warning, unpacked.error().message);
         emit packageCompared();
         return;
     }
@@ -250,8 +249,8 @@ void TfrmUpgrade::load()
 void TfrmUpgrade::finishLoad(const LoadOutcome &outcome)
 {
     setBusy(false);
-    if (outcome.failure.outcome == LinkOutcome::PortUnavailable)
-        emit portUnavailable(outcome.failure.detail);
+    if (outcomeOf(outcome.failure) == LinkOutcome::PortUnavailable)
+        emit portUnavailable(outcome.failure.error().detail);
     const QStringList lines = finalMessageLines(outcome);
     showNote(lines.first());
     const bool restart = outcome.end == LoadEnd::RestartRequired;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 #include "link/upgradepackage.h"
 #include "link/upgradeplan.h"
 
@@ -75,8 +76,7 @@ private:
     void load();
     void showVersion(int row, const VersionCheck &check);
     void finishCheck();
-    void finishUnpack(const QString &archivePath, const QString &error,
-                      std::optional<UpgradePackage> package);
+    void finishUnpack(const QString &archivePath, const Result<UpgradePackage> &unpacked);
     void finishLoad(const LoadOutcome &outcome);
     void showNote(const QString &line);
     void showCrosses();

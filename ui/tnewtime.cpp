@@ -7,6 +7,7 @@
 #include "schedule/sendablefields.h"
 #include "schedule/specialhourstext.h"
 #include "ui/choicefield.h"
+#include "ui/settingswritereport.h"
 #include "ui/timemenus.h"
 
 #include <QKeyEvent>
@@ -94,11 +95,11 @@ bool TnewTime::eventFilter(QObject *watched, QEvent *event)
 void TnewTime::loadPeriods()
 {
     m_shownNotValidated = true;
-    const ScheduleResult result =
+    const Result<void> result =
         loadSpecialPeriods(IniFile(m_home.settingsFile()).snapshot(), m_today(), m_periods);
     refresh();
     if (!result) {
-        showFailure(result.message());
+        showFailure(result.error().message);
         return;
     }
     m_specialHoursText = buildSpecialHoursText(m_periods);
@@ -144,18 +145,18 @@ void TnewTime::done(int result)
 
 void TnewTime::chooseDate(int instant, const QDate &date)
 {
-    const ScheduleResult result = m_periods.chooseDate(instant, date);
+    const Result<void> result = m_periods.chooseDate(instant, date);
     refresh();
     if (!result)
-        showFailure(result.message());
+        showFailure(result.error().message);
 }
 
 void TnewTime::chooseField(int index, const QString &value)
 {
-    const ScheduleResult result = m_periods.chooseField(index, value);
+    const Result<void> result = m_periods.chooseField(index, value);
     refresh();
     if (!result)
-        showFailure(result.message());
+        showFailure(result.error().message);
 }
 
 void TnewTime::changeNotUsed(int row, bool notUsed)
@@ -181,10 +182,11 @@ void TnewTime::validate()
 
 void TnewTime::storePeriods()
 {
-    // A failed write is not reported: the settings layer shows no message.
-    IniFile::Edit edit{IniFile(m_home.settingsFile())};
+    const IniFile settings(m_home.settingsFile());
+    IniFile::Edit edit(settings);
     saveSpecialPeriods(m_periods, edit);
-    edit.commit();
+    if (const Result<void> saved = edit.commit(); !saved)
+        reportSettingsNotSaved(this, m_messages, settings.path(), saved.error());
 }
 
 void TnewTime::refresh()

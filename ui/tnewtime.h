@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagetable.h"
 #include "app/settings/homefolder.h"
 #include "schedule/specialperiods.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class TnewTime;
@@ -22,7 +24,8 @@ struct SendSession;
 // chosen in a calendar and an hour and a minute chosen from menus, and a
 // not-used box per row. The chain of SpecialPeriods keeps the six instants in
 // order. "VALIDER" prepares the send field, stores the periods and closes; it
-// starts no send. Closing without it cancels the send in progress.
+// starts no send. Periods that cannot be stored are reported, and the send
+// goes on with them. Closing without it cancels the send in progress.
 class TnewTime : public QDialog
 {
     Q_OBJECT
@@ -33,6 +36,9 @@ public:
     TnewTime(const HomeFolder &home, SendSession &session, Today today = &QDate::currentDate,
              QWidget *parent = nullptr);
     ~TnewTime() override;
+
+    // The texts of the report of periods that could not be stored.
+    void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
 
     // Reads the periods (missing or past dates become today). A stored date
     // that does not read shows "dd-MM-yyyy" and keeps the periods shown before.
@@ -75,4 +81,5 @@ private:
     QString m_specialHoursText;
     QString m_savedSpecialHoursText;
     bool m_shownNotValidated = false;
+    MessageTextLookup m_messages;
 };

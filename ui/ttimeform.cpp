@@ -8,6 +8,7 @@
 #include "schedule/sendablefields.h"
 #include "ui/choicefield.h"
 #include "ui/runflags.h"
+#include "ui/settingswritereport.h"
 #include "ui/tfrmnonstopmsg.h"
 #include "ui/timemenus.h"
 
@@ -31,10 +32,10 @@ bool isHourField(int index)
     return index % 2 == 0;
 }
 
-void showRuleFailure(QWidget *parent, const ScheduleResult &result)
+void showRuleFailure(QWidget *parent, const Result<void> &result)
 {
     if (!result)
-        QMessageBox::warning(parent, QString(), result.message());
+        QMessageBox::warning(parent, QString(), result.error().message);
 }
 
 } // namespace
@@ -205,10 +206,11 @@ void TtimeForm::validate()
 
 void TtimeForm::storeWeek()
 {
-    // A failed write is not reported: the settings layer shows no message.
-    IniFile::Edit edit{IniFile(m_home.settingsFile())};
+    const IniFile settings(m_home.settingsFile());
+    IniFile::Edit edit(settings);
     saveWeekHours(m_week, edit);
-    edit.commit();
+    if (const Result<void> saved = edit.commit(); !saved)
+        reportSettingsNotSaved(this, m_messages, settings.path(), saved.error());
 }
 
 void TtimeForm::refresh()

@@ -25,8 +25,9 @@ struct SendSession;
 //
 // Loading reads the week from vividivu.ini each time the window is shown (and
 // once at start, hidden, so that the hours text is ready for a send). "Valider"
-// prepares the send fields, stores the week and closes; closing without it
-// cancels the send in progress.
+// prepares the send fields, stores the week (a week that cannot be stored is
+// reported, the send goes on with it) and closes; closing without it cancels
+// the send in progress.
 class TtimeForm : public QDialog
 {
     Q_OBJECT
@@ -52,7 +53,8 @@ public:
     const QString &savedHoursText() const { return m_savedHoursText; }
     bool isShownNotValidated() const { return m_shownNotValidated; }
 
-    // The message texts; "?" shows AskTimeClose.
+    // The message texts; "?" shows AskTimeClose, a week that cannot be stored
+    // SettingsNotSaved.
     void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
 
 signals:

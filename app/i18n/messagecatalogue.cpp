@@ -63,6 +63,9 @@ constexpr std::array Catalogue = {
         u"No cross is known: the folder %1 holds no cross's file, so there is nothing to send to.", Skipped},
     MessageDefinition{ProgramNotSent, NewMessage, u"ProgramNotSent",
                       u"The program cannot be sent: %1. Nothing was sent.", Skipped},
+    // %1 the settings file, %2 the system's reason.
+    MessageDefinition{SettingsNotSaved, NewMessage, u"SettingsNotSaved",
+                      u"The settings could not be saved in %1: %2", Skipped},
 };
 
 // messageDefinition() indexes the table by the name's value.
@@ -75,7 +78,7 @@ constexpr bool inOrderOfTheNames()
     return true;
 }
 static_assert(inOrderOfTheNames(), "the catalogue lists every message once, in the order of MessageId");
-static_assert(Catalogue.back().id == ProgramNotSent, "a name added to MessageId gets its line here");
+static_assert(Catalogue.back().id == SettingsNotSaved, "a name added to MessageId gets its line here");
 
 } // namespace
 

@@ -55,6 +55,7 @@ enum class MessageId {
     SendRunning,
     NoCrossKnown,
     ProgramNotSent,
+    SettingsNotSaved,
 };
 
 // The sections of a language file that hold message texts.

@@ -14,7 +14,7 @@ namespace {
 struct LoadedFile {
     IniDocument document;
     TextEncoding encoding = TextEncoding::Utf8;
-    bool complete = true;
+    QString unwritable; // why it may not be written back; empty when it may
 };
 
 // A settings file is small; anything beyond this is not one of ours. It is
@@ -29,27 +29,32 @@ LoadedFile loadFile(const QString &path)
     // defaults and is never written.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return {{}, TextEncoding::Utf8, false};
+        return {{}, TextEncoding::Utf8, QStringLiteral("not a regular file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // As much as the file holds, not the limit: most settings files are small.
     const qint64 size = file.size();
     const DecodedText decoded = decodeText(file.read(std::min(size, kMaxFileSize)));
-    return {IniDocument::parse(decoded.text), decoded.encoding, size <= kMaxFileSize && file.atEnd()};
+    const bool whole = size <= kMaxFileSize && file.atEnd();
+    return {IniDocument::parse(decoded.text), decoded.encoding,
+            whole ? QString() : QStringLiteral("larger than a settings file may be")};
 }
 
-bool saveFile(const QString &path, const IniDocument &document, TextEncoding encoding)
+Result<void> saveFile(const QString &path, const IniDocument &document, TextEncoding encoding)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(file.errorString());
     const QByteArray bytes = encodeText(document.toText(), encoding);
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(file.errorString());
+    return {};
 }
 
 } // namespace
@@ -104,28 +109,28 @@ bool IniFile::makeWritable() const
     return QFileInfo(m_path).isWritable();
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value) const
+Result<void> IniFile::writeString(const QString &section, const QString &key, const QString &value) const
 {
     Edit edit(*this);
     edit.setString(section, key, value);
     return edit.commit();
 }
 
-bool IniFile::writeInteger(const QString &section, const QString &key, int value) const
+Result<void> IniFile::writeInteger(const QString &section, const QString &key, int value) const
 {
     Edit edit(*this);
     edit.setInteger(section, key, value);
     return edit.commit();
 }
 
-bool IniFile::writeBool(const QString &section, const QString &key, bool value) const
+Result<void> IniFile::writeBool(const QString &section, const QString &key, bool value) const
 {
     Edit edit(*this);
     edit.setBool(section, key, value);
     return edit.commit();
 }
 
-bool IniFile::writeDate(const QString &section, const QString &key, const QDate &value) const
+Result<void> IniFile::writeDate(const QString &section, const QString &key, const QDate &value) const
 {
     Edit edit(*this);
     edit.setDate(section, key, value);
@@ -138,7 +143,7 @@ IniFile::Edit::Edit(const IniFile &file)
     LoadedFile loaded = loadFile(m_path);
     m_document = std::move(loaded.document);
     m_encoding = loaded.encoding;
-    m_complete = loaded.complete;
+    m_unwritable = loaded.unwritable;
 }
 
 void IniFile::Edit::setString(const QString &section, const QString &key, const QString &value)
@@ -161,9 +166,9 @@ void IniFile::Edit::setDate(const QString &section, const QString &key, const QD
     setString(section, key, value.toString(QString::fromLatin1(IniValues::DateFormat)));
 }
 
-bool IniFile::Edit::commit()
+Result<void> IniFile::Edit::commit()
 {
-    if (!m_complete)
-        return false;
+    if (!m_unwritable.isEmpty())
+        return fail(m_unwritable);
     return saveFile(m_path, m_document, m_encoding);
 }

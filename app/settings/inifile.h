@@ -2,6 +2,7 @@
 
 #include "app/settings/inidocument.h"
 #include "app/settings/inivalues.h"
+#include "app/settings/result.h"
 #include "app/settings/textencoding.h"
 
 #include <QDate>
@@ -14,8 +15,9 @@
 //
 // A write replaces the whole file atomically: the new text goes to a temporary
 // file that is then renamed over the old one, so a crash or a full disk leaves
-// the previous file intact. A failed write returns false and changes nothing;
-// the settings layer shows no message for it.
+// the previous file intact. A failed write changes nothing and returns the
+// system's reason; the settings layer shows no message for it, the window
+// that wrote does.
 class IniFile
 {
 public:
@@ -37,10 +39,10 @@ public:
     // written, or does not exist yet (a write creates it).
     bool makeWritable() const;
 
-    bool writeString(const QString &section, const QString &key, const QString &value) const;
-    bool writeInteger(const QString &section, const QString &key, int value) const;
-    bool writeBool(const QString &section, const QString &key, bool value) const;
-    bool writeDate(const QString &section, const QString &key, const QDate &value) const;
+    Result<void> writeString(const QString &section, const QString &key, const QString &value) const;
+    Result<void> writeInteger(const QString &section, const QString &key, int value) const;
+    Result<void> writeBool(const QString &section, const QString &key, bool value) const;
+    Result<void> writeDate(const QString &section, const QString &key, const QDate &value) const;
 
     // Several writes that reach the disk together, in one atomic replacement:
     // for settings objects that save a whole group of keys at once.
@@ -52,13 +54,15 @@ public:
         void setInteger(const QString &section, const QString &key, int value);
         void setBool(const QString &section, const QString &key, bool value);
         void setDate(const QString &section, const QString &key, const QDate &value);
-        bool commit();
+        // Why the file was not written ("Not a directory"), as the system
+        // says it where it does.
+        Result<void> commit();
 
     private:
         QString m_path;
         IniDocument m_document;
         TextEncoding m_encoding = TextEncoding::Utf8;
-        bool m_complete = true;
+        QString m_unwritable; // why the file as read may not be written back
     };
 
 private:

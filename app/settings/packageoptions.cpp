@@ -18,7 +18,7 @@ void TPackageIniOptions::loadFromFile(const QString &path)
     month = ini.readInteger(kSystem, QStringLiteral("Month"), defaults.month);
 }
 
-bool TPackageIniOptions::saveToFile(const QString &path) const
+Result<void> TPackageIniOptions::saveToFile(const QString &path) const
 {
     IniFile::Edit edit{IniFile(path)};
     edit.setInteger(kSystem, QStringLiteral("SummerTime"), summerTime);
@@ -40,7 +40,7 @@ void TAnmiConfigIniOptions::loadFromFile(const QString &path)
     nederlands = ini.readString(kCountry, QStringLiteral("NEDERLANDS"), defaults.nederlands);
 }
 
-bool TAnmiConfigIniOptions::saveToFile(const QString &path) const
+Result<void> TAnmiConfigIniOptions::saveToFile(const QString &path) const
 {
     IniFile::Edit edit{IniFile(path)};
     edit.setInteger(kSetting, QStringLiteral("StaticFrame"), staticFrame);

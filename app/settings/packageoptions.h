@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/result.h"
+
 #include <QString>
 
 // Settings files that come inside an upgrade package.
@@ -10,7 +12,7 @@ class TPackageIniOptions
 {
 public:
     void loadFromFile(const QString &path);
-    bool saveToFile(const QString &path) const;
+    Result<void> saveToFile(const QString &path) const;
 
     int summerTime = 0;
     int maxBright = 1;
@@ -24,7 +26,7 @@ class TAnmiConfigIniOptions
 {
 public:
     void loadFromFile(const QString &path);
-    bool saveToFile(const QString &path) const;
+    Result<void> saveToFile(const QString &path) const;
 
     int staticFrame = 3;
     int mirrorId = 126;

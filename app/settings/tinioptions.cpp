@@ -60,7 +60,7 @@ void TIniOptions::loadFromFile(const QString &path)
     sBright = ini.readInteger(kBright, QStringLiteral("Sbright"), defaults.sBright);
 }
 
-bool TIniOptions::saveToFile(const QString &path) const
+Result<void> TIniOptions::saveToFile(const QString &path) const
 {
     IniFile::Edit edit{IniFile(path)};
     for (int day = 0; day < Days; ++day) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/result.h"
+
 #include <QDate>
 #include <QString>
 
@@ -25,7 +27,7 @@ public:
     TIniOptions();
 
     void loadFromFile(const QString &path);
-    bool saveToFile(const QString &path) const;
+    Result<void> saveToFile(const QString &path) const;
 
     // Indexed [day - 1][period - 1].
     std::array<std::array<int, Periods>, Days> starth{};

@@ -229,9 +229,9 @@ TEST_F(ProgramFileActionsTest, SaveAsReloadsTheOpeningHoursFirst)
     log.answers = {homeFile("Data1/early.db")};
     ASSERT_TRUE(actions.saveProgramAs());
     EXPECT_EQ(log.startFolders, QStringList{homeFile("Data1")});
-    const programtable::ReadResult table = programtable::readTable(homeFile("Data1/early.db"));
-    ASSERT_TRUE(table.ok()) << table.error.toStdString();
-    EXPECT_EQ(table.rows[0][programtable::col::TimeSect].toString().left(4), "0600");
+    const Result<QList<programtable::Row>> table = programtable::readTable(homeFile("Data1/early.db"));
+    ASSERT_TRUE(table) << table.error().message.toStdString();
+    EXPECT_EQ((*table)[0][programtable::col::TimeSect].toString().left(4), "0600");
 }
 
 TEST(QtProgramFileDialogs, StartInTheFolderWithTheTableFilter)

@@ -49,11 +49,13 @@ public:
         : m_port(port)
     {
     }
-    std::optional<QString> record(const SendHistoryEntry &entry) override
+    Result<void> record(const SendHistoryEntry &entry) override
     {
         entries.append(entry);
         writtenBefore.append(m_port.written().size());
-        return refusal;
+        if (refusal)
+            return fail(*refusal);
+        return {};
     }
 
     QList<SendHistoryEntry> entries;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -68,6 +69,20 @@ TEST_F(TtpformTest, SettingsThatSayFontAndAdministratorAlreadyAreNotRewritten)
     writeBytes(home().settingsFile(), "[system]\r\nfont=1\r\nAministrator=0\r\n");
     Ttpform again(home(), QString());
     EXPECT_EQ(IniFile(home().settingsFile()).readInteger("system", "Aministrator", 0), 1);
+}
+
+// The marking is the editor's own write at every start: told in the status
+// bar, with the file and the system's reason, rather than in a box that would
+// stop each start.
+TEST_F(TtpformTest, SettingsThatCannotBeMarkedAreToldInTheStatusBar)
+{
+    // The home folder is a regular file, which stops the write even for root.
+    writeBytes(m_dir.filePath("home"), "not a folder");
+    Ttpform window(HomeFolder(m_dir.filePath("home")), QString());
+    window.show();
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              "The settings could not be saved in " +
+                  QDir::toNativeSeparators(m_dir.filePath("home/vividivu.ini")) + ": Not a directory");
 }
 
 TEST_F(TtpformTest, StoredValuesWinOverDefaults)
@@ -201,7 +216,7 @@ TEST_F(TtpformTest, TheFaqOpensOrTheUserIsToldWhyNot)
     Ttpform window(home(), QString());
     QList<QUrl> opened;
     for (const auto &c : cases) {
-        IniFile(home().settingsFile()).writeString("Language", "Language", c.language);
+        ASSERT_TRUE(IniFile(home().settingsFile()).writeString("Language", "Language", c.language));
         QDir(home().root()).mkpath("FAQ");
         QFile::remove(english);
         if (c.present)

@@ -47,8 +47,8 @@ protected:
 
     void record(const SendHistoryEntry &entry)
     {
-        const std::optional<QString> error = window.sendHistoryRecorder().record(entry);
-        ASSERT_FALSE(error) << error->toStdString();
+        const Result<void> recorded = window.sendHistoryRecorder().record(entry);
+        ASSERT_TRUE(recorded) << recorded.error().message.toStdString();
     }
 
     void setSettings(const QByteArray &ini)
@@ -120,8 +120,9 @@ TEST_F(MainWindowHistoryTest, TheEditorsSendsAreListedUnderTheCaptionsTheUserSee
     for (int row = 0; row < grid->rowCount(); ++row)
         names.append(grid->index(row, 3).data().toString());
     EXPECT_EQ(names, (QStringList{"Normal program", "Heures douverture", "frmNewBright", "SET TIME"}));
-    const programtable::ReadResult copy = programtable::readTable(home.file("temp/4.db"));
-    EXPECT_EQ(copy.rows.size(), 2) << copy.error.toStdString();
+    const Result<QList<programtable::Row>> copy = programtable::readTable(home.file("temp/4.db"));
+    ASSERT_TRUE(copy) << copy.error().message.toStdString();
+    EXPECT_EQ(copy->size(), 2);
 }
 
 TEST_F(MainWindowHistoryTest, RepeatingABrightnessOrHoursRecordRestoresItsValuesAndSendsThroughItsWindow)

@@ -50,7 +50,7 @@ protected:
         for (const QString &file : QDir(data + "/language").entryList({"*.ini"}, QDir::Files))
             ASSERT_TRUE(QFile::copy(data + "/language/" + file, home.file("language/" + file)));
         IniFile(home.settingsFile()).makeWritable();
-        IniFile(home.settingsFile()).writeString("Language", "Language", language);
+        ASSERT_TRUE(IniFile(home.settingsFile()).writeString("Language", "Language", language));
     }
     void open()
     {

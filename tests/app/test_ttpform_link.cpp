@@ -57,7 +57,7 @@ TEST(MainWindowLink, ASimulatedCrossIsNamedAndAnswersTheWindowsLink)
     window.show();
     EXPECT_EQ(statusBarNotice(window), "Simulated cross (veltrano-sim) on " + sim.device());
 
-    runOnLink(window, [](SettingCommands &commands) { commands.sendClock(kSerial); });
+    runOnLink(window, [](SettingCommands &commands) { static_cast<void>(commands.sendClock(kSerial)); });
     EXPECT_EQ(window.communicationWindow()->statusText(), "Sent successfully");
     EXPECT_FALSE(window.communicationWindow()->isHelpPanelShown());
     EXPECT_FALSE(sim.state()["crosses"][kSerial]["clock"].isNull());
@@ -70,7 +70,7 @@ TEST(MainWindowLink, APortThatFailsIsReportedAsFailed)
     window.show();
     EXPECT_EQ(statusBarNotice(window), "Serial port /dev/veltrano-no-such-device: no such device");
 
-    runOnLink(window, [](SettingCommands &commands) { commands.sendClock(kSerial); });
+    runOnLink(window, [](SettingCommands &commands) { static_cast<void>(commands.sendClock(kSerial)); });
     EXPECT_TRUE(window.portErrorWindow()->isVisible());
     EXPECT_FALSE(window.communicationWindow()->isVisible());
 }

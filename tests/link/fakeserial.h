@@ -113,11 +113,11 @@ public:
     void progress(int percent) override { progressSteps.push_back(percent); }
     void tryFailed(int attempt, const LinkResult &result) override
     {
-        failedTries.emplace_back(attempt, result.outcome);
+        failedTries.emplace_back(attempt, outcomeOf(result));
     }
     void stepFinished(const QString &step, const LinkResult &result) override
     {
-        steps.push_back({step, result.outcome});
+        steps.push_back({step, outcomeOf(result)});
     }
 
     struct Step {

@@ -80,7 +80,7 @@ TEST_F(LinkWorkerTest, AcknowledgedCommandReportsProgressAndSendingOkFromTheWork
     QThread *jobThread = nullptr;
     run([&jobThread](SettingCommands &commands) {
         jobThread = QThread::currentThread();
-        commands.sendClock("LD010-0006");
+        static_cast<void>(commands.sendClock("LD010-0006"));
     });
     EXPECT_NE(jobThread, QThread::currentThread());
     EXPECT_EQ(received.events, (QStringList{"100", SendingOkGreen}));
@@ -91,26 +91,26 @@ TEST_F(LinkWorkerTest, AcknowledgedCommandReportsProgressAndSendingOkFromTheWork
 TEST_F(LinkWorkerTest, FailuresShowAnswerErrorWithHelpOrThePortError)
 {
     run([](SettingCommands &commands) {
-        commands.sendBrightness("LD010-0006", "\xDE"
-                                              "1");
+        static_cast<void>(commands.sendBrightness("LD010-0006", "\xDE"
+                                                                "1"));
     });
     EXPECT_EQ(received.events, (QStringList{"100", AnswerErrorRed, "help"}));
     EXPECT_FALSE(received.succeeded);
 
     port->refuseOpen = true;
-    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    run([](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); });
     EXPECT_EQ(received.events, (QStringList{"port error: /dev/ttyUSB0: No such file or directory"}));
     EXPECT_FALSE(received.succeeded);
 
     port->refuseOpen = false;
     port->denyAccess = true;
-    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    run([](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); });
     EXPECT_EQ(received.events, (QStringList{"port error: /dev/ttyUSB0: Permission denied (access)"}));
 
     // The next operation opens the port again.
     port->denyAccess = false;
     port->answerAfter(QByteArray("\xFF\x28"), QByteArray("\xAA"), 10ms);
-    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    run([](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); });
     EXPECT_TRUE(received.succeeded);
 }
 
@@ -143,7 +143,7 @@ TEST_F(LinkWorkerTest, SequenceRunsOnTheWorkerWithItsPortAndReportsNothingOfItsO
 TEST_F(LinkWorkerTest, AJobThatThrowsStillEndsAndCountsAsFailed)
 {
     run([](SettingCommands &commands) {
-        commands.sendServiceSequence(); // opens and closes the port
+        static_cast<void>(commands.sendServiceSequence()); // opens and closes the port
         throw std::runtime_error("unexpected");
     });
     EXPECT_EQ(received.events, (QStringList{SendingOkGreen, AnswerErrorRed, "help"}));
@@ -156,7 +156,7 @@ TEST_F(LinkWorkerTest, EachJobReportsItsOwnEndToItsSubmitter)
     port->answerAfter(QByteArray("\xFF\x28"), QByteArray("\xAA"), 10ms, 1); // only the first is answered
     std::vector<std::pair<int, bool>> ends;
     QEventLoop loop;
-    const auto job = [](SettingCommands &commands) { commands.sendClock("LD010-0006"); };
+    const auto job = [](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); };
     thread.worker().submit(job, &context, [&ends](bool ok) { ends.emplace_back(1, ok); });
     thread.worker().submit(job, &context, [&ends, &loop](bool ok) {
         ends.emplace_back(2, ok);

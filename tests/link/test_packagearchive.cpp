@@ -50,23 +50,23 @@ TEST_F(PackageArchiveTest, GoodPackageLandsWholeUnderItsName)
                     .file("AnimData/7/LD0/7.txtbin", animationData(1500, 7))
                     .writeArchive(archive));
 
-    const UnpackResult result = unpackPackage(archive, home);
-    ASSERT_TRUE(result.package) << result.error.toStdString();
-    EXPECT_EQ(result.package->name(), "Spring2026");
-    EXPECT_EQ(result.package->folder(), home.file("UpGrade/Spring2026"));
+    const Result<UpgradePackage> result = unpackPackage(archive, home);
+    ASSERT_TRUE(result) << result.error().message.toStdString();
+    EXPECT_EQ(result->name(), "Spring2026");
+    EXPECT_EQ(result->folder(), home.file("UpGrade/Spring2026"));
     EXPECT_EQ(treeOf(home.file("UpGrade")),
               (QStringList{"Spring2026", "Spring2026/AnimData", "Spring2026/AnimData/7",
                            "Spring2026/AnimData/7/LD0", "Spring2026/AnimData/7/LD0/7.txtbin",
                            "Spring2026/Config.ini", "Spring2026/bin", "Spring2026/bin/LD0_6300.bin"}));
-    EXPECT_EQ(testsupport::readBytes(result.package->path("bin/LD0_6300.bin")), image);
+    EXPECT_EQ(testsupport::readBytes(result->path("bin/LD0_6300.bin")), image);
 }
 
 TEST_F(PackageArchiveTest, UnpackingAgainReplacesTheEarlierFolderWhole)
 {
     ASSERT_TRUE(PackageBuilder().file("bin/old.bin", "old").file("Change.ini", "x").writeArchive(archive));
-    ASSERT_TRUE(unpackPackage(archive, home).package);
+    ASSERT_TRUE(unpackPackage(archive, home).ok());
     ASSERT_TRUE(PackageBuilder().file("bin/new.bin", "new").writeArchive(archive));
-    ASSERT_TRUE(unpackPackage(archive, home).package);
+    ASSERT_TRUE(unpackPackage(archive, home).ok());
     EXPECT_EQ(treeOf(home.file("UpGrade")),
               (QStringList{"Spring2026", "Spring2026/bin", "Spring2026/bin/new.bin"}));
 }
@@ -90,10 +90,12 @@ TEST_F(PackageArchiveTest, HostileEntriesRefuseThePackageBeforeAnythingIsWritten
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.package.writeArchive(archive));
-        const UnpackResult result = unpackPackage(archive, home);
-        EXPECT_FALSE(result.package);
-        EXPECT_TRUE(result.error.startsWith("Spring2026.cross ")) << result.error.toStdString();
-        EXPECT_TRUE(result.error.contains(QLatin1String(c.reason))) << result.error.toStdString();
+        const Result<UpgradePackage> result = unpackPackage(archive, home);
+        ASSERT_FALSE(result);
+        EXPECT_TRUE(result.error().message.startsWith("Spring2026.cross "))
+            << result.error().message.toStdString();
+        EXPECT_TRUE(result.error().message.contains(QLatin1String(c.reason)))
+            << result.error().message.toStdString();
         // At most an empty UpGrade/, when the refusal came while unpacking.
         QStringList tree = treeOf(sandbox.path());
         tree.removeAll("home/UpGrade");
@@ -124,9 +126,10 @@ TEST_F(PackageArchiveTest, SizeAndCountLimitsRefuseThePackage)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.package.writeArchive(archive));
-        const UnpackResult result = unpackPackage(archive, home, c.limits);
-        EXPECT_FALSE(result.package);
-        EXPECT_TRUE(result.error.contains(QLatin1String(c.reason))) << result.error.toStdString();
+        const Result<UpgradePackage> result = unpackPackage(archive, home, c.limits);
+        ASSERT_FALSE(result);
+        EXPECT_TRUE(result.error().message.contains(QLatin1String(c.reason)))
+            << result.error().message.toStdString();
         EXPECT_TRUE(treeOf(home.file("UpGrade")).isEmpty())
             << treeOf(home.file("UpGrade")).join(' ').toStdString();
     }
@@ -137,7 +140,7 @@ TEST_F(PackageArchiveTest, DamagedArchivesAndOtherFilesAreRefusedAndAnEarlierUnp
 {
     const QByteArray content(4000, 'F');
     ASSERT_TRUE(PackageBuilder().file("bin/LD0.bin", "kept").writeArchive(archive));
-    ASSERT_TRUE(unpackPackage(archive, home).package);
+    ASSERT_TRUE(unpackPackage(archive, home).ok());
 
     ASSERT_TRUE(PackageBuilder()
                     .file("bin/LD0.bin", content)
@@ -158,26 +161,28 @@ TEST_F(PackageArchiveTest, DamagedArchivesAndOtherFilesAreRefusedAndAnEarlierUnp
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::writeBytes(archive, c.bytes);
-        const UnpackResult result = unpackPackage(archive, home);
-        EXPECT_FALSE(result.package);
-        EXPECT_TRUE(result.error.contains(QLatin1String(c.reason))) << result.error.toStdString();
+        const Result<UpgradePackage> result = unpackPackage(archive, home);
+        ASSERT_FALSE(result);
+        EXPECT_TRUE(result.error().message.contains(QLatin1String(c.reason)))
+            << result.error().message.toStdString();
         EXPECT_EQ(treeOf(home.file("UpGrade")),
                   (QStringList{"Spring2026", "Spring2026/bin", "Spring2026/bin/LD0.bin"}));
         EXPECT_EQ(testsupport::readBytes(home.file("UpGrade/Spring2026/bin/LD0.bin")), "kept");
     }
-    const UnpackResult missing = unpackPackage(sandbox.filePath("absent.cross"), home);
-    EXPECT_FALSE(missing.package);
-    EXPECT_TRUE(missing.error.startsWith("absent.cross cannot be read")) << missing.error.toStdString();
+    const Result<UpgradePackage> missing = unpackPackage(sandbox.filePath("absent.cross"), home);
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.error().message.startsWith("absent.cross cannot be read"))
+        << missing.error().message.toStdString();
 }
 
 TEST(EntryNames, OnlyPlainRelativePathsPass)
 {
     for (const char *fine :
          {"bin/LD0.bin", "AnimData/7/LD0/flash/Static/7.swf", "AnimData/", "a..b/c", "..x"})
-        EXPECT_FALSE(entryNameProblem(QString::fromLatin1(fine)).has_value()) << fine;
+        EXPECT_TRUE(checkEntryName(QString::fromLatin1(fine))) << fine;
     for (const char *unsafe :
          {"", "/etc/passwd", "../x", "a/../../x", "a/..", "C:/x", "a\\b", "a//b", "./a", "a/./b"})
-        EXPECT_TRUE(entryNameProblem(QString::fromLatin1(unsafe)).has_value()) << unsafe;
+        EXPECT_FALSE(checkEntryName(QString::fromLatin1(unsafe))) << unsafe;
 }
 
 TEST(PackageName, FileNameWithoutItsExtension)

@@ -56,7 +56,7 @@ TEST_F(PortDiscoveryTest, WindowsDiscoveryStoresThePortNumberOfBothNameShapes)
 
 TEST_F(PortDiscoveryTest, LinuxDiscoveryUsesTheAdapterPathAndKeepsTheStoredNumber)
 {
-    IniFile(settings).writeInteger("system", "commport", 2);
+    ASSERT_TRUE(IniFile(settings).writeInteger("system", "commport", 2));
     listed = {builtInPort("ttyS0", "/dev/ttyS0"), usbPort("ttyACM0", "/dev/ttyACM0"),
               usbPort("ttyUSB0", "/dev/ttyUSB0")};
     PortSelection ports = selection(PortPlatform::Posix);
@@ -91,8 +91,8 @@ TEST_F(PortDiscoveryTest, ManualSettingAndAGivenDeviceBypassDiscovery)
 
 TEST_F(PortDiscoveryTest, StoredDeviceStandsInForThePortNumberButNotForDiscovery)
 {
-    IniFile(settings).writeInteger("system", "commport", 2);
-    IniFile(settings).writeString("system", "PortDevice", "/dev/ttyUSB3");
+    ASSERT_TRUE(IniFile(settings).writeInteger("system", "commport", 2));
+    ASSERT_TRUE(IniFile(settings).writeString("system", "PortDevice", "/dev/ttyUSB3"));
     listed = {usbPort("ttyUSB0", "/dev/ttyUSB0")};
     PortSelection ports = selection(PortPlatform::Posix);
     EXPECT_EQ(ports.deviceName(), "/dev/ttyUSB3");
@@ -107,11 +107,11 @@ TEST_F(PortDiscoveryTest, StoredDeviceStandsInForThePortNumberButNotForDiscovery
     ports.setStoredPort(4, "/dev/ttyACM1");
     EXPECT_EQ(ports.deviceName(), "/dev/ttyACM1");
 
-    IniFile(settings).writeString("system", "PortDevice", "");
+    ASSERT_TRUE(IniFile(settings).writeString("system", "PortDevice", ""));
     EXPECT_EQ(selection(PortPlatform::Posix).deviceName(), "/dev/ttyS1"); // empty counts as none
 
     // A Windows COM3 found by discovery opens through its number, not the device.
-    IniFile(settings).writeString("system", "PortDevice", "COM8");
+    ASSERT_TRUE(IniFile(settings).writeString("system", "PortDevice", "COM8"));
     listed = {usbPort("COM3", "\\\\.\\COM3")};
     PortSelection windows = selection(PortPlatform::Windows);
     EXPECT_EQ(windows.deviceName(), "COM8");

@@ -84,8 +84,8 @@ TEST(PortSettings, WritesClearTheReadOnlyAttributeAndOnlyTheGivenKeys)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("vividivu.ini");
-    IniFile(path).writeString("system", "PortDevice", "/dev/ttyUSB0");
-    IniFile(path).writeInteger("system", "HardStyle", 1);
+    ASSERT_TRUE(IniFile(path).writeString("system", "PortDevice", "/dev/ttyUSB0"));
+    ASSERT_TRUE(IniFile(path).writeInteger("system", "HardStyle", 1));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
 
     PortWindowWrite values;

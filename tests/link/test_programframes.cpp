@@ -253,14 +253,14 @@ TEST(ProgramPreparation, AGb2CrossIsSentTheLd0PictureInPagesOf96Bytes)
     QStringList read;
     const auto reader = [&read](const QString &path) {
         read.append(path);
-        return PagePictureRead{patterned(96, 16), QString()};
+        return Result<PagePicture>(patterned(96, 16));
     };
     const QString gb2 = QStringLiteral("GB210-0005");
-    const ProgramPreparation prepared = prepareProgram(fixture.store, fixture.windows, {}, {gb2},
-                                                       HomeFolder(QStringLiteral("/home/pharmacy")), reader);
-    ASSERT_TRUE(prepared.program) << prepared.error.toStdString();
+    const Result<PreparedProgram> prepared = prepareProgram(
+        fixture.store, fixture.windows, {}, {gb2}, HomeFolder(QStringLiteral("/home/pharmacy")), reader);
+    ASSERT_TRUE(prepared) << prepared.error().message.toStdString();
     EXPECT_EQ(read, QStringList{"/home/pharmacy/Texte.0_0_LD0.bmp"});
-    const QList<ProgramFrame> frames = programFrames(gb2, *prepared.program);
+    const QList<ProgramFrame> frames = programFrames(gb2, *prepared);
     ASSERT_EQ(frames.size(), 2);
     EXPECT_EQ(frames[0].payload.size(), kDescriptorAt + 1 + 96 + 3);
 }
@@ -269,34 +269,31 @@ TEST(ProgramPreparation, WhatCannotBeSentWholeIsRefusedNamingTheItemAndTheFile)
 {
     struct Case {
         std::uint8_t nameint;
-        PagePictureRead picture;
+        Result<PagePicture> picture; // what reading the text's picture gives
         QString error;
     };
     const QString file = QStringLiteral("/home/pharmacy/Texte.0_0_LD0.bmp");
+    const PagePicture unread(0, 0); // items without a picture read none
     const Case cases[] = {
-        {kindcode::Text,
-         {std::nullopt, QStringLiteral("missing")},
+        {kindcode::Text, fail(QStringLiteral("missing")),
          "item 1 (Texte.0): the picture " + file + " is missing"},
-        {kindcode::Text,
-         {std::nullopt, QStringLiteral("not a readable picture (Unknown error)")},
+        {kindcode::Text, fail(QStringLiteral("not a readable picture (Unknown error)")),
          "item 1 (Texte.0): the picture " + file + " is not a readable picture (Unknown error)"},
-        {kindcode::Text,
-         {PagePicture(40, 16), QString()},
+        {kindcode::Text, PagePicture(40, 16),
          "item 1 (Texte.0): the picture " + file + " holds no page (40 x 16 pixels)"},
-        {9,
-         {},
+        {9, unread,
          "item 1 (Texte.0): the animation at position 9 is not in the animation list of the chosen crosses"},
-        {250, {}, "item 1 (Texte.0): its kind code 250 is none the crosses know"},
+        {250, unread, "item 1 (Texte.0): its kind code 250 is none the crosses know"},
     };
     const AnimationCoding coding{{1, 4, 6}, false, 0};
     for (const Case &c : cases) {
         StoreFixture fixture;
         fixture.add(QStringLiteral("Texte.0"), c.nameint);
-        const ProgramPreparation prepared = prepareProgram(fixture.store, fixture.windows, coding, {kLarge},
-                                                           HomeFolder(QStringLiteral("/home/pharmacy")),
-                                                           [&c](const QString &) { return c.picture; });
-        EXPECT_FALSE(prepared.program);
-        EXPECT_EQ(prepared.error, c.error);
+        const Result<PreparedProgram> prepared = prepareProgram(
+            fixture.store, fixture.windows, coding, {kLarge}, HomeFolder(QStringLiteral("/home/pharmacy")),
+            [&c](const QString &) { return c.picture; });
+        ASSERT_FALSE(prepared) << c.error.toStdString();
+        EXPECT_EQ(prepared.error().message, c.error);
     }
 }
 
@@ -309,15 +306,16 @@ TEST(ProgramPreparation, EveryItemWithItsWindowTickAndCode)
     fixture.windows[1].setFlag(1);
     fixture.windows.Ctimeflag = 0;
     const AnimationCoding coding{{1, 4, 6}, false, animationLanguageIndex(QStringLiteral("ENGLISH"))};
-    const ProgramPreparation prepared = prepareProgram(fixture.store, fixture.windows, coding, {kLarge},
-                                                       HomeFolder(QStringLiteral("/home/pharmacy")), nullptr);
-    ASSERT_TRUE(prepared.program) << prepared.error.toStdString();
-    ASSERT_EQ(prepared.program->items.size(), 2);
-    EXPECT_EQ(prepared.program->items[0].code, 82);
-    EXPECT_EQ(prepared.program->items[1].code, 0xF3);
-    EXPECT_FALSE(prepared.program->items[1].checked);
-    EXPECT_EQ(prepared.program->items[1].Tanswer, fixture.windows[1].Tanswer());
-    EXPECT_EQ(prepared.program->Ctimeflag, 0);
+    const Result<PreparedProgram> prepared =
+        prepareProgram(fixture.store, fixture.windows, coding, {kLarge},
+                       HomeFolder(QStringLiteral("/home/pharmacy")), nullptr);
+    ASSERT_TRUE(prepared) << prepared.error().message.toStdString();
+    ASSERT_EQ(prepared->items.size(), 2);
+    EXPECT_EQ(prepared->items[0].code, 82);
+    EXPECT_EQ(prepared->items[1].code, 0xF3);
+    EXPECT_FALSE(prepared->items[1].checked);
+    EXPECT_EQ(prepared->items[1].Tanswer, fixture.windows[1].Tanswer());
+    EXPECT_EQ(prepared->Ctimeflag, 0);
 }
 
 } // namespace

@@ -283,7 +283,7 @@ TEST(ProgramTransfer, FiveFailedTriesEndTheTransferWithoutItsTrailer)
     const PreparedProgram program = threeItems();
     const TransferOutcome outcome = sendProgramTo(link, line.reporter, kFirst, program, [] { return false; });
 
-    EXPECT_EQ(outcome.result.outcome, LinkOutcome::NoAnswer);
+    EXPECT_EQ(outcomeOf(outcome.result), LinkOutcome::NoAnswer);
     EXPECT_EQ(outcome.tries, 5);
     EXPECT_EQ(line.reporter.progressSteps.back(), 100);
     const QList<ProgramFrame> frames = programFrames(kFirst, program);

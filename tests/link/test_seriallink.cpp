@@ -57,10 +57,10 @@ TEST_F(SerialLinkTest, AcknowledgementLimitIsFiveSeconds)
         SerialLink caseLink(casePort, caseClock, ports, reporter);
         casePort.answerAfter(kTrailer, hex("AA"), c.delay);
         const LinkResult result = caseLink.SendCommand(payload);
-        EXPECT_EQ(result.outcome, c.outcome) << c.delay.count();
+        EXPECT_EQ(outcomeOf(result), c.outcome) << c.delay.count();
         EXPECT_FALSE(casePort.isOpen());
         if (c.outcome == LinkOutcome::NoAnswer) {
-            EXPECT_EQ(result.detail, "nothing from /dev/ttyUSB0 within 5000 ms");
+            EXPECT_EQ(result.error().detail, "nothing from /dev/ttyUSB0 within 5000 ms");
             EXPECT_EQ(caseClock.elapsed(), 200ms + 5000ms);
         }
     }
@@ -70,15 +70,15 @@ TEST_F(SerialLinkTest, WrongFirstByteFailsAndSaysWhatCame)
 {
     port.answerAfter(kTrailer, hex("55 AA"), 10ms);
     const LinkResult result = link.SendCommand(payload);
-    EXPECT_EQ(result.outcome, LinkOutcome::WrongAnswer);
-    EXPECT_EQ(result.detail, "expected AA, received 55 AA");
+    EXPECT_EQ(outcomeOf(result), LinkOutcome::WrongAnswer);
+    EXPECT_EQ(result.error().detail, "expected AA, received 55 AA");
 }
 
 TEST_F(SerialLinkTest, MoreThanElevenWaitingBytesFailAtOnce)
 {
     port.answerAfter(kTrailer, QByteArray(12, '\xAA'), 10ms);
     const LinkResult result = link.SendCommand(payload);
-    EXPECT_EQ(result.outcome, LinkOutcome::StrayBytes);
+    EXPECT_EQ(outcomeOf(result), LinkOutcome::StrayBytes);
     EXPECT_EQ(clock.elapsed(), 200ms + 10ms);
     EXPECT_FALSE(port.isOpen());
 
@@ -124,13 +124,13 @@ TEST_F(SerialLinkTest, PortThatCannotBeOpenedOrConfiguredWritesNothing)
 {
     port.refuseOpen = true;
     LinkResult result = link.SendCommand(payload);
-    EXPECT_EQ(result.outcome, LinkOutcome::PortUnavailable);
-    EXPECT_EQ(result.detail, "/dev/ttyUSB0: No such file or directory");
+    EXPECT_EQ(outcomeOf(result), LinkOutcome::PortUnavailable);
+    EXPECT_EQ(result.error().detail, "/dev/ttyUSB0: No such file or directory");
 
     port.refuseOpen = false;
     port.refuseConfigure = true;
     result = link.SendCommand(payload);
-    EXPECT_EQ(result.outcome, LinkOutcome::PortUnavailable);
+    EXPECT_EQ(outcomeOf(result), LinkOutcome::PortUnavailable);
     EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(port.written().isEmpty());
 }
@@ -139,12 +139,12 @@ TEST_F(SerialLinkTest, UnpluggedOrFailingPortEndsTheOperationAndTheNextOneOpensA
 {
     port.answerAfter(kTrailer, hex("AA"), 300ms);
     port.unplugAt = 200ms + 100ms; // while the acknowledgement is awaited
-    EXPECT_EQ(link.SendCommand(payload).outcome, LinkOutcome::PortLost);
+    EXPECT_EQ(outcomeOf(link.SendCommand(payload)), LinkOutcome::PortLost);
     EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(link.SendCommand(payload).ok());
 
     port.failWriteAfter = int(port.writes.size()) + 10;
-    EXPECT_EQ(link.SendCommand(payload).outcome, LinkOutcome::WriteFailed);
+    EXPECT_EQ(outcomeOf(link.SendCommand(payload)), LinkOutcome::WriteFailed);
     EXPECT_FALSE(port.isOpen());
     port.failWriteAfter.reset();
     EXPECT_TRUE(link.SendCommand(payload).ok());
@@ -155,7 +155,7 @@ TEST_F(SerialLinkTest, EchoedSettingsExpectTheirOwnValueBack)
 {
     const QByteArray rotation = commandPayload(kSerial, CommandCode::Rotation, hex("03 03"));
     port.answerAfter(kTrailer, hex("AA"), 10ms, 1);
-    EXPECT_EQ(link.SendCommandEcho(rotation).outcome, LinkOutcome::WrongAnswer);
+    EXPECT_EQ(outcomeOf(link.SendCommandEcho(rotation)), LinkOutcome::WrongAnswer);
     port.answerAfter(kTrailer, hex("03"), 10ms, 1);
     EXPECT_TRUE(link.SendCommandEcho(rotation).ok());
 }
@@ -176,7 +176,7 @@ TEST_F(SerialLinkTest, ScheduleRetriesUpToFiveTimesWithTheSum8Acknowledgement)
     RecordingReporter silentReporter;
     SerialLink silentLink(silent, clock, ports, silentReporter);
     const milliseconds start = clock.elapsed();
-    EXPECT_EQ(silentLink.SendSchedule(schedule, 0xC6).outcome, LinkOutcome::NoAnswer);
+    EXPECT_EQ(outcomeOf(silentLink.SendSchedule(schedule, 0xC6)), LinkOutcome::NoAnswer);
     EXPECT_EQ(silent.written(), commandPreamble() + (schedule + kTrailer).repeated(5));
     EXPECT_EQ(silentReporter.progressSteps, (std::vector<int>{20, 40, 60, 80, 100}));
     EXPECT_EQ(silentReporter.failedTries.size(), 4u);
@@ -187,7 +187,7 @@ TEST_F(SerialLinkTest, ScheduleStopsAtOnceWhenStrayBytesClosedThePort)
 {
     const QByteArray schedule = commandPayload(kSerial, 0xA6, QByteArray("2400\xC6"));
     port.answerAfter(kTrailer, QByteArray(20, '\x00'), 10ms);
-    EXPECT_EQ(link.SendSchedule(schedule, 0xC6).outcome, LinkOutcome::StrayBytes);
+    EXPECT_EQ(outcomeOf(link.SendSchedule(schedule, 0xC6)), LinkOutcome::StrayBytes);
     EXPECT_EQ(port.written(), wrapCommand(schedule));
 }
 
@@ -200,11 +200,11 @@ TEST_F(SerialLinkTest, ConfigurationReadBackDropsUnequalAnswersUntil8000ms)
 
     port.answerAfter(readBack, hex("00 01 02 03"), 100ms, 1);
     LinkResult result = link.ReadBackConfiguration(readBack, hex("00 01 02 06"));
-    EXPECT_EQ(result.outcome, LinkOutcome::WrongAnswer);
-    EXPECT_EQ(result.detail, "expected 00 01 02 06, last received 00 01 02 03");
+    EXPECT_EQ(outcomeOf(result), LinkOutcome::WrongAnswer);
+    EXPECT_EQ(result.error().detail, "expected 00 01 02 06, last received 00 01 02 03");
 
     port.answerAfter(readBack, hex("00 01 02 06"), 8100ms, 1);
-    EXPECT_EQ(link.ReadBackConfiguration(readBack, hex("00 01 02 06")).outcome, LinkOutcome::NoAnswer);
+    EXPECT_EQ(outcomeOf(link.ReadBackConfiguration(readBack, hex("00 01 02 06"))), LinkOutcome::NoAnswer);
 }
 
 QByteArray versionAnswer(const char *first, const char *version)
@@ -223,7 +223,8 @@ TEST_F(SerialLinkTest, BlockExchangesAndTheVersionQuery)
 
     // A wrong first byte ends the ordinary exchange...
     port.answerAfter(query, versionAnswer("00", "19 08 26"), 100ms, 1);
-    EXPECT_EQ(link.ExchangeBlock(query, BlockCommand::VersionQuery).result.outcome, LinkOutcome::NotAnAnswer);
+    EXPECT_EQ(outcomeOf(link.ExchangeBlock(query, BlockCommand::VersionQuery).result),
+              LinkOutcome::NotAnAnswer);
     // ...and is dropped by the version query, which reads the next answer.
     port.answerAfter(query, versionAnswer("00", "19 08 26"), 100ms, 1);
     port.answerAfter(query, versionAnswer("7E", "19 08 26"), 200ms, 1);
@@ -233,15 +234,15 @@ TEST_F(SerialLinkTest, BlockExchangesAndTheVersionQuery)
 
     // The version query waits 5000 ms, other exchanges 8000 ms.
     port.answerAfter(query, versionAnswer("7E", "19 08 26"), 6000ms, 1);
-    EXPECT_EQ(link.QueryVersion(query).result.outcome, LinkOutcome::NoAnswer);
+    EXPECT_EQ(outcomeOf(link.QueryVersion(query).result), LinkOutcome::NoAnswer);
     port.answerAfter(query, versionAnswer("7E", "19 08 26"), 6000ms, 1);
     EXPECT_TRUE(link.ExchangeBlock(query, BlockCommand::VersionQuery).result.ok());
 
     port.answerAfter(query, versionAnswer("7E", "FF FF FF"), 100ms, 1);
-    EXPECT_EQ(link.QueryVersion(query).result.outcome, LinkOutcome::NoVersion);
+    EXPECT_EQ(outcomeOf(link.QueryVersion(query).result), LinkOutcome::NoVersion);
     port.answerAfter(query, versionAnswer("7E", "19 0B 26"), 100ms, 1);
     const BlockExchange unreadable = link.QueryVersion(query);
-    EXPECT_EQ(unreadable.result.outcome, LinkOutcome::UnreadableVersion);
+    EXPECT_EQ(outcomeOf(unreadable.result), LinkOutcome::UnreadableVersion);
     EXPECT_EQ(unreadable.version.value, 0);
 }
 

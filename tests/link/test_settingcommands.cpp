@@ -118,11 +118,11 @@ TEST_F(SettingCommandsTest, ClockOutsideTheYearsACrossKeepsIsRefusedBeforeThePor
         clock.local = c.local;
         const int opened = int(port.openedDevices.size());
         const LinkResult result = commands.sendClock("LD010-0006");
-        EXPECT_EQ(result.outcome, c.outcome) << c.local.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(outcomeOf(result), c.outcome) << c.local.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(port.openedDevices.size() > opened, c.outcome == LinkOutcome::Done);
     }
     clock.local = cases[1].local;
-    EXPECT_EQ(commands.sendClock("LD010-0006").detail,
+    EXPECT_EQ(commands.sendClock("LD010-0006").error().detail,
               "the clock reads 1999-12-31 23:59:59; a cross keeps the years 2000 to 2099 only");
 }
 
@@ -141,10 +141,10 @@ TEST_F(SettingCommandsTest, ScheduleTextThatIsNotTheDigitsOfItsCommandIsRefusedB
     };
     for (const auto &c : cases) {
         const LinkResult result = commands.sendSchedule("LD010-0006", c.command, c.text);
-        EXPECT_EQ(result.outcome, LinkOutcome::NotSendable) << c.text.left(20).toHex().constData();
+        EXPECT_EQ(outcomeOf(result), LinkOutcome::NotSendable) << c.text.left(20).toHex().constData();
     }
     EXPECT_TRUE(port.openedDevices.isEmpty());
-    EXPECT_EQ(commands.sendSchedule("LD010-0006", ScheduleCommand::SwitchOff, "24").detail,
+    EXPECT_EQ(commands.sendSchedule("LD010-0006", ScheduleCommand::SwitchOff, "24").error().detail,
               "the switch-off text must be 4 digits");
     EXPECT_EQ(reporter.steps.back(),
               (RecordingReporter::Step{"switch-off LD010-0006", LinkOutcome::NotSendable}));
@@ -210,7 +210,7 @@ TEST_F(SettingCommandsTest, ConfigurationIsWrittenThenReadBackAfter100ms)
     SerialLink wrongLink(wrong, clock, ports, reporter);
     SettingCommands wrongCommands(wrongLink, ports, clock, reporter);
     wrong.answerAfter(readBack, hex("01 02 02 09"), 200ms);
-    EXPECT_EQ(wrongCommands.setConfiguration("LD010-0006", values).outcome, LinkOutcome::WrongAnswer);
+    EXPECT_EQ(outcomeOf(wrongCommands.setConfiguration("LD010-0006", values)), LinkOutcome::WrongAnswer);
 }
 
 TEST_F(SettingCommandsTest, ServiceSequenceIsWrittenRawTwelveTimesEachWithItsOwnOpening)
@@ -244,7 +244,7 @@ TEST_F(SettingCommandsTest, HardwareOptionsWaitForTheirOwnAcknowledgement)
         SettingCommands crossCommands(crossLink, ports, clock, reporter);
         cross.answerAfter(kTrailer, hex(c.answer), 30ms);
         const QString name = hardwareOptionName(c.option) + " answered " + c.answer;
-        EXPECT_EQ(crossCommands.sendHardwareOption("LD010-0006", c.option, c.value).outcome, c.outcome)
+        EXPECT_EQ(outcomeOf(crossCommands.sendHardwareOption("LD010-0006", c.option, c.value)), c.outcome)
             << name.toStdString();
         EXPECT_EQ(cross.written(), wrapCommand(hardwarePayload("LD010-0006", c.option, c.value)))
             << name.toStdString();

@@ -340,7 +340,7 @@ TEST_F(UpgradeSequenceTest, VersionCheckGivesTheVersionTextOrNothing)
         const VersionCheck check = sequence.checkVersion(QString::fromLatin1(c.serial));
         EXPECT_EQ(check.text, QString::fromLatin1(c.text)) << c.serial;
         EXPECT_EQ(check.answered, c.answered) << c.serial;
-        EXPECT_EQ(check.result.outcome, c.outcome) << c.serial;
+        EXPECT_EQ(outcomeOf(check.result), c.outcome) << c.serial;
     }
 }
 

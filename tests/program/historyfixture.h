@@ -46,10 +46,10 @@ inline void record(const HomeFolder &home, const SendHistoryEntry &entry)
 {
     HistoryRecorder recorder(home, &names, [](const QString &path, const SendHistoryEntry &) {
         QFile copy(path);
-        return copy.open(QIODevice::WriteOnly) ? QString() : copy.errorString();
+        return copy.open(QIODevice::WriteOnly) ? Result<void>() : fail(copy.errorString());
     });
-    const std::optional<QString> error = recorder.record(entry);
-    ASSERT_FALSE(error) << error->toStdString();
+    const Result<void> recorded = recorder.record(entry);
+    ASSERT_TRUE(recorded) << recorded.error().message.toStdString();
 }
 
 } // namespace historyfixture

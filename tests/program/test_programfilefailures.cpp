@@ -18,7 +18,12 @@ class ProgramFileFailures : public ProgramFilesFixture
 protected:
     QString path = dir.filePath(QStringLiteral("program.db"));
 
-    QString saveNormal() { return saveProgramFile(path, model, Program::Normal, context()); }
+    // The error of the save; empty when the program was saved.
+    QString saveNormal()
+    {
+        const Result<void> saved = saveProgramFile(path, model, Program::Normal, context());
+        return saved ? QString() : saved.error().message;
+    }
 
     // The files of the folder of `path`, to see that nothing is left behind.
     QStringList folderEntries() const
@@ -123,9 +128,9 @@ TEST_F(ProgramFileFailures, FilesThatAreNoProgramOrBreakItsRulesAreRefused)
         const QString file = dir.filePath(QString::fromLatin1(c.what) + ".db");
         c.make(file);
         const QByteArray before = QFileInfo::exists(file) ? testsupport::readBytes(file) : QByteArray();
-        const ProgramFileRead read = readProgramFile(file, model, c.program, home);
-        EXPECT_FALSE(read.program) << c.what;
-        EXPECT_EQ(read.error, c.error) << c.what;
+        const Result<StagedProgram> read = readProgramFile(file, model, c.program, home);
+        ASSERT_FALSE(read) << c.what;
+        EXPECT_EQ(read.error().message, c.error) << c.what;
         // Reading never creates or changes the file.
         EXPECT_EQ(QFileInfo::exists(file), c.error != "the file does not exist") << c.what;
         if (QFileInfo::exists(file)) {
@@ -144,9 +149,10 @@ TEST_F(ProgramFileFailures, ATruncatedFileIsRefusedAsDamaged)
     ASSERT_GT(bytes.size(), 8 * 4096);
     testsupport::writeBytes(path, bytes.left(bytes.size() / 2));
 
-    const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
-    EXPECT_FALSE(read.program);
-    EXPECT_TRUE(read.error.startsWith("the file is damaged (")) << read.error.toStdString();
+    const Result<StagedProgram> read = readProgramFile(path, model, Program::Normal, home);
+    ASSERT_FALSE(read);
+    EXPECT_TRUE(read.error().message.startsWith("the file is damaged ("))
+        << read.error().message.toStdString();
 }
 
 TEST_F(ProgramFileFailures, ASaveThatCannotStartLeavesNothingBehind)
@@ -154,7 +160,7 @@ TEST_F(ProgramFileFailures, ASaveThatCannotStartLeavesNothingBehind)
     model.CurrentProgram = Program::Normal;
     add(TLedProgram::mbtime);
     const QString missingFolder = dir.filePath("missing/program.db");
-    EXPECT_EQ(saveProgramFile(missingFolder, model, Program::Normal, context()),
+    EXPECT_EQ(saveProgramFile(missingFolder, model, Program::Normal, context()).error().message,
               "the folder " + QDir::toNativeSeparators(dir.filePath("missing")) + " does not exist");
 
     // A folder where the file should go: the table is written, the rename fails.
@@ -190,9 +196,9 @@ TEST_F(ProgramFileFailures, AWriteFailureLeavesThePreviousFileIntact)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(testsupport::readBytes(path), previous);
     EXPECT_EQ(folderEntries(), QStringList{"program.db"});
-    const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    EXPECT_EQ(read.program->items.size(), 1);
+    const Result<StagedProgram> read = readProgramFile(path, model, Program::Normal, home);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_EQ(read->items.size(), 1);
 }
 #endif
 

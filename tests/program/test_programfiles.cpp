@@ -36,8 +36,8 @@ protected:
     QString save(const QString &name, const ProgramFileContext &values)
     {
         const QString path = dir.filePath(name);
-        const QString error = saveProgramFile(path, model, model.CurrentProgram, values);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        const Result<void> saved = saveProgramFile(path, model, model.CurrentProgram, values);
+        EXPECT_TRUE(saved) << saved.error().message.toStdString();
         return path;
     }
 };
@@ -58,13 +58,13 @@ TEST_F(ProgramFiles, ThreeItemsAreStoredLastFirstAndReadBackInOrder)
     const QString hours = QStringLiteral("09001700").repeated(14) + "0000000" + "0" + "18000900";
     const QString path = save("three.db", context(hours, true));
 
-    const programtable::ReadResult table = programtable::readTable(path);
-    ASSERT_TRUE(table.ok()) << table.error.toStdString();
-    ASSERT_EQ(table.rows.size(), 3);
+    const Result<QList<programtable::Row>> table = programtable::readTable(path);
+    ASSERT_TRUE(table) << table.error().message.toStdString();
+    ASSERT_EQ(table->size(), 3);
     const ProgramStore &store = model.store(Program::Normal);
     for (int row = 0; row < 3; ++row) {
         const int position = 2 - row;
-        const programtable::Row &values = table.rows[row];
+        const programtable::Row &values = (*table)[row];
         EXPECT_EQ(values[col::index].toString(), QString::number(position));
         EXPECT_EQ(values[col::caption].toString(), store.captionOf(position));
         EXPECT_EQ(values[col::time].toString(), position == 1 ? "1" : "0");
@@ -73,28 +73,27 @@ TEST_F(ProgramFiles, ThreeItemsAreStoredLastFirstAndReadBackInOrder)
         EXPECT_EQ(values[col::Ctimeflag].toInt(), 0);
         EXPECT_EQ(values[col::isyesorno].toInt(), 1);
     }
-    EXPECT_EQ(table.rows[0][col::caption].toString(), "1/5 To 15/6  3:" + store.entryAt(2).label);
-    EXPECT_EQ(table.rows[0][col::inspeed].toInt(), 128 + 3);
-    EXPECT_EQ(table.rows[0][col::date_time].toString(), "2105012106150800235901020304");
-    EXPECT_EQ(table.rows[0][col::dates].toString(), "01/05/2021");
-    EXPECT_EQ(table.rows[0][col::datee].toString(), "NO");
-    EXPECT_EQ(table.rows[1][col::name].toString(), "241");
-    EXPECT_EQ(table.rows[1][col::text].toString(), "Open\r\nnow");
-    EXPECT_EQ(table.rows[2][col::fontbold].toInt(), InverseBit);
+    EXPECT_EQ((*table)[0][col::caption].toString(), "1/5 To 15/6  3:" + store.entryAt(2).label);
+    EXPECT_EQ((*table)[0][col::inspeed].toInt(), 128 + 3);
+    EXPECT_EQ((*table)[0][col::date_time].toString(), "2105012106150800235901020304");
+    EXPECT_EQ((*table)[0][col::dates].toString(), "01/05/2021");
+    EXPECT_EQ((*table)[0][col::datee].toString(), "NO");
+    EXPECT_EQ((*table)[1][col::name].toString(), "241");
+    EXPECT_EQ((*table)[1][col::text].toString(), "Open\r\nnow");
+    EXPECT_EQ((*table)[2][col::fontbold].toInt(), InverseBit);
     // The text item stores the picture counter as its out-effect, in memory too.
-    EXPECT_EQ(table.rows[1][col::outmode].toInt(), model.TextPictureCounter);
+    EXPECT_EQ((*table)[1][col::outmode].toInt(), model.TextPictureCounter);
     EXPECT_EQ(model.itemAt(Program::Normal, 1).outmodeint, model.TextPictureCounter);
     for (int k = 0; k < programtable::PictureCount; ++k) {
-        EXPECT_EQ(table.rows[1][col::Picture1 + k].toByteArray(), modelPicture(k)) << k;
-        EXPECT_EQ(QString::fromLatin1(table.rows[0][col::Picture1 + k].toByteArray().toHex()), fallback())
-            << k;
+        EXPECT_EQ((*table)[1][col::Picture1 + k].toByteArray(), modelPicture(k)) << k;
+        EXPECT_EQ(QString::fromLatin1((*table)[0][col::Picture1 + k].toByteArray().toHex()), fallback()) << k;
     }
 
     ProgramModel other{home.root(), &writeTextPlaceholder};
     other.store(Program::Normal).itemAt(1).english_arabe = 7; // not in the table: kept
-    const ProgramFileRead read = readProgramFile(path, other, Program::Normal, home);
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    EXPECT_TRUE(applyProgramFile(*read.program, other, home).isEmpty());
+    const Result<StagedProgram> read = readProgramFile(path, other, Program::Normal, home);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_TRUE(applyProgramFile(*read, other, home).isEmpty());
     const ProgramStore &copy = other.store(Program::Normal);
     ASSERT_EQ(copy.itemCount(), 3);
     for (int position = 0; position < 3; ++position) {
@@ -109,8 +108,8 @@ TEST_F(ProgramFiles, ThreeItemsAreStoredLastFirstAndReadBackInOrder)
     EXPECT_EQ(other.dateAndTime()[2].dates(), "01/05/2021");
     EXPECT_EQ(other.dateAndTime().Ctimeflag, 0);
     EXPECT_EQ(other.TextPictureCounter, model.TextPictureCounter);
-    EXPECT_EQ(read.program->TimeSect, hours);
-    EXPECT_TRUE(read.program->isyesorno);
+    EXPECT_EQ(read->TimeSect, hours);
+    EXPECT_TRUE(read->isyesorno);
 }
 
 TEST_F(ProgramFiles, ACopyInAnotherHomeFolderRecreatesItsTextPicturesThere)
@@ -127,9 +126,9 @@ TEST_F(ProgramFiles, ACopyInAnotherHomeFolderRecreatesItsTextPicturesThere)
     ASSERT_TRUE(QDir().mkpath(elsewhere.root()));
     testsupport::writeBytes(elsewhere.settingsFile(), "[bright]\nbrightauto=1\nbright=1\nSbright=3\n");
     ProgramModel copy{elsewhere.root(), &writeTextPlaceholder};
-    const ProgramFileRead read = readProgramFile(path, copy, Program::Normal, elsewhere);
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    EXPECT_TRUE(applyProgramFile(*read.program, copy, elsewhere).isEmpty());
+    const Result<StagedProgram> read = readProgramFile(path, copy, Program::Normal, elsewhere);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_TRUE(applyProgramFile(*read, copy, elsewhere).isEmpty());
 
     const QString dirstr = copy.itemAt(Program::Normal, 1).dirstr;
     EXPECT_EQ(dirstr, elsewhere.root() + "/" + QFileInfo(text.dirstr).fileName());
@@ -172,9 +171,9 @@ TEST_F(ProgramFiles, ATableMadeWithSqlReadsAsExpected)
     const QString path = dir.filePath("made.db");
     sqlprogramtable::create(path, {top, bottom});
 
-    const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    const StagedProgram &staged = *read.program;
+    const Result<StagedProgram> read = readProgramFile(path, model, Program::Normal, home);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    const StagedProgram &staged = *read;
     ASSERT_EQ(staged.items.size(), 2);
     const ProgramItem &time = staged.items[0].item;
     EXPECT_EQ(time.nameint, kindcode::Time);
@@ -226,9 +225,9 @@ TEST_F(ProgramFiles, ASpecialTableOfClassGbGivesEveryItemItsClass)
     sqlprogramtable::create(path, rows);
     model.store(Program::Special).itemAt(0).GBHDarray = 2;
 
-    const ProgramFileRead read = readProgramFile(path, model, Program::Special, home);
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    ASSERT_TRUE(applyProgramFile(*read.program, model, home).isEmpty());
+    const Result<StagedProgram> read = readProgramFile(path, model, Program::Special, home);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    ASSERT_TRUE(applyProgramFile(*read, model, home).isEmpty());
     for (int position = 0; position < 3; ++position)
         EXPECT_EQ(model.itemAt(Program::Special, position).GBHDarray, 1) << position;
 
@@ -251,9 +250,9 @@ TEST_F(ProgramFiles, TextPictureCounterIsTheOutEffectOfTheLowestTextRow)
     middle["dirtext"] = "Texte.1_9.bmp";
     const QString path = dir.filePath("counter.db");
     sqlprogramtable::create(path, {high, middle, sqlprogramtable::timeRow(0, blackPixelBmp())});
-    const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    EXPECT_EQ(read.program->textPictureCounter, 9);
+    const Result<StagedProgram> read = readProgramFile(path, model, Program::Normal, home);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_EQ(read->textPictureCounter, 9);
 }
 
 TEST_F(ProgramFiles, PicturesThatCannotBeReadBecomeTheFallback)
@@ -271,10 +270,10 @@ TEST_F(ProgramFiles, PicturesThatCannotBeReadBecomeTheFallback)
 
     // On reading, a blob that is no BMP becomes "1.bmp" of the home folder.
     rows[0][col::Picture1 + 2] = QByteArray("garbage");
-    const ProgramFileRead read = stageProgramRows(rows, model, Program::Normal, home);
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    EXPECT_EQ(QString::fromLatin1(read.program->items[0].pictures[2].toHex()), fallback());
-    EXPECT_EQ(read.program->items[0].pictures[1], modelPicture(1));
+    const Result<StagedProgram> read = stageProgramRows(rows, model, Program::Normal, home);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_EQ(QString::fromLatin1(read->items[0].pictures[2].toHex()), fallback());
+    EXPECT_EQ(read->items[0].pictures[1], modelPicture(1));
 }
 
 TEST_F(ProgramFiles, LongTextsAreCutToTheirColumn)
@@ -285,12 +284,12 @@ TEST_F(ProgramFiles, LongTextsAreCutToTheirColumn)
     model.itemAt(Program::Normal, 0).datastring =
         QStringLiteral("t").repeated(199) + QString::fromUtf8("\xF0\x9F\x98\x80");
     const QString path = save("cut.db", context(QStringLiteral("h").repeated(300)));
-    const programtable::ReadResult table = programtable::readTable(path);
-    ASSERT_TRUE(table.ok()) << table.error.toStdString();
-    EXPECT_EQ(table.rows[0][col::caption].toString(), "1:" + QStringLiteral("A").repeated(48));
+    const Result<QList<programtable::Row>> table = programtable::readTable(path);
+    ASSERT_TRUE(table) << table.error().message.toStdString();
+    EXPECT_EQ((*table)[0][col::caption].toString(), "1:" + QStringLiteral("A").repeated(48));
     // A character made of two code units is not cut in half.
-    EXPECT_EQ(table.rows[0][col::text].toString(), QStringLiteral("t").repeated(199));
-    EXPECT_EQ(table.rows[0][col::TimeSect].toString().size(), 200);
+    EXPECT_EQ((*table)[0][col::text].toString(), QStringLiteral("t").repeated(199));
+    EXPECT_EQ((*table)[0][col::TimeSect].toString().size(), 200);
 }
 
 TEST_F(ProgramFiles, AnEmptyProgramIsAnEmptyTableAndChangesNoSetting)
@@ -298,9 +297,9 @@ TEST_F(ProgramFiles, AnEmptyProgramIsAnEmptyTableAndChangesNoSetting)
     model.CurrentProgram = Program::Normal;
     const QString path = save("empty.db", context());
     add(TLedProgram::mbtime);
-    const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    EXPECT_TRUE(applyProgramFile(*read.program, model, home).isEmpty());
+    const Result<StagedProgram> read = readProgramFile(path, model, Program::Normal, home);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_TRUE(applyProgramFile(*read, model, home).isEmpty());
     EXPECT_EQ(model.itemCount(Program::Normal), 0);
     EXPECT_FALSE(QFileInfo::exists(home.settingsFile()));
 }

@@ -24,10 +24,10 @@ protected:
     // The values stored for a record as `history show` prints them.
     QStringList stored(qint64 bianhao)
     {
-        const HistoryResult<QList<HistoryValue>> values = HistoryDatabase(home).values(bianhao);
-        EXPECT_TRUE(values.value) << values.error.toStdString();
+        const Result<std::optional<QList<HistoryValue>>> values = HistoryDatabase(home).values(bianhao);
+        EXPECT_TRUE(values && *values) << (values ? "no record" : values.error().message.toStdString());
         QStringList lines;
-        for (const HistoryValue &value : values.value.value_or(QList<HistoryValue>()))
+        for (const HistoryValue &value : values.valueOr(std::nullopt).value_or(QList<HistoryValue>()))
             lines.append(value.table + '.' + value.column + '\t' + value.value);
         return lines;
     }
@@ -45,7 +45,7 @@ protected:
         return rows;
     }
 
-    std::optional<QString> record(const SendHistoryEntry &entry) { return recorder->record(entry); }
+    Result<void> record(const SendHistoryEntry &entry) { return recorder->record(entry); }
 
     // A new recorder, as in another run of the program.
     void restart()
@@ -54,7 +54,7 @@ protected:
             home, [this] { return names; },
             [this](const QString &path, const SendHistoryEntry &) {
                 testsupport::writeBytes(path, "copy");
-                return copyAnswer;
+                return copyAnswer.isEmpty() ? Result<void>() : fail(copyAnswer);
             });
         recorder->setRecordedObserver([this](qint64 bianhao) { recorded.append(bianhao); });
     }
@@ -118,7 +118,7 @@ TEST_F(SendHistoryTest, EachKindOfSendStoresItsRowsInTheirTables)
     for (int i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         emptyHome();
-        ASSERT_FALSE(record(cases[i].entry));
+        ASSERT_TRUE(record(cases[i].entry));
         const QStringList list = {"List.Bianhao\t1", "List.ID\t" + kindAndName[i][0],
                                   "List.Datatime\t2026-03-01 07:05:09", "List.Name\t" + kindAndName[i][1]};
         EXPECT_EQ(stored(1), list + cases[i].rows);
@@ -134,12 +134,12 @@ TEST_F(SendHistoryTest, NamesAreStoredAsTextWithoutSingleQuotes)
                               "50% _off_ \\ ?1 :name @x $y"};
     for (const QString &name : sent) {
         names.clock = name;
-        ASSERT_FALSE(record(send(PendingSendKind::Clock)));
+        ASSERT_TRUE(record(send(PendingSendKind::Clock)));
     }
-    const HistoryResult<QList<HistoryListing>> listing = HistoryDatabase(home).listing();
-    ASSERT_TRUE(listing.value);
+    const Result<QList<HistoryListing>> listing = HistoryDatabase(home).listing();
+    ASSERT_TRUE(listing);
     QStringList names;
-    for (const HistoryListing &entry : *listing.value) {
+    for (const HistoryListing &entry : *listing) {
         names.prepend(entry.name);
         EXPECT_EQ(entry.crosses.size(), 2) << entry.bianhao; // Sn was not emptied
     }
@@ -148,25 +148,27 @@ TEST_F(SendHistoryTest, NamesAreStoredAsTextWithoutSingleQuotes)
 
 TEST_F(SendHistoryTest, EveryRecordReferencesTheBianhaoOfItsOwnInsert)
 {
-    ASSERT_FALSE(record(send(PendingSendKind::Clock)));
-    ASSERT_FALSE(record(send(PendingSendKind::Brightness, Program::Normal, at(2), {"GB010-0001"})));
-    ASSERT_FALSE(record(send(PendingSendKind::Program, Program::Special, at(3), {"HD110-0002"})));
+    ASSERT_TRUE(record(send(PendingSendKind::Clock)));
+    ASSERT_TRUE(record(send(PendingSendKind::Brightness, Program::Normal, at(2), {"GB010-0001"})));
+    ASSERT_TRUE(record(send(PendingSendKind::Program, Program::Special, at(3), {"HD110-0002"})));
     EXPECT_EQ(recorded, (QList<qint64>{1, 2, 3}));
 
-    const HistoryResult<HistoryRecord> special = HistoryDatabase(home).load(3);
-    ASSERT_TRUE(special.value) << special.error.toStdString();
-    EXPECT_EQ(special.value->crosses, (QList<HistoryCross>{{"HD110-0002", true, true}}));
-    EXPECT_EQ(special.value->bright2, (HistoryBrightness{"3", "2"}));
-    EXPECT_FALSE(special.value->bright);
-    EXPECT_EQ(special.value->specialPeriod, "special-text");
-    EXPECT_EQ(special.value->path, copyPath(3));
-    EXPECT_EQ(special.value->synTime, historyLocalTimeText(at(3)));
-    EXPECT_EQ(HistoryDatabase(home).load(2).value->serials(), QStringList{"GB010-0001"});
+    const Result<std::optional<HistoryRecord>> loaded = HistoryDatabase(home).load(3);
+    ASSERT_TRUE(loaded) << loaded.error().message.toStdString();
+    ASSERT_TRUE(*loaded);
+    const HistoryRecord &special = **loaded;
+    EXPECT_EQ(special.crosses, (QList<HistoryCross>{{"HD110-0002", true, true}}));
+    EXPECT_EQ(special.bright2, (HistoryBrightness{"3", "2"}));
+    EXPECT_FALSE(special.bright);
+    EXPECT_EQ(special.specialPeriod, "special-text");
+    EXPECT_EQ(special.path, copyPath(3));
+    EXPECT_EQ(special.synTime, historyLocalTimeText(at(3)));
+    EXPECT_EQ(HistoryDatabase(home).load(2).value()->serials(), QStringList{"GB010-0001"});
 
     // Numbers are not given again after the history was emptied: an old copy
     // never passes for a new record's.
-    ASSERT_EQ(HistoryDatabase(home).deleteAll(), QString());
-    ASSERT_FALSE(record(send(PendingSendKind::Clock)));
+    ASSERT_TRUE(HistoryDatabase(home).deleteAll());
+    ASSERT_TRUE(record(send(PendingSendKind::Clock)));
     EXPECT_EQ(recorded.last(), 4);
 }
 
@@ -182,12 +184,12 @@ TEST_F(SendHistoryTest, AFullSendWritesItsProgramWithTheProgramFilesWriter)
                          });
     ASSERT_FALSE(QFileInfo::exists(home.file("temp"))); // made on first use
 
-    ASSERT_FALSE(real.record(send(PendingSendKind::Program, Program::Normal)));
-    const programtable::ReadResult copy = programtable::readTable(home.file("temp/1.db"));
-    ASSERT_TRUE(copy.ok()) << copy.error.toStdString();
-    ASSERT_EQ(copy.rows.size(), 1);
-    EXPECT_EQ(copy.rows[0][programtable::col::TimeSect], "hours-text");
-    EXPECT_EQ(copy.rows[0][programtable::col::isyesorno].toInt(), 1);
+    ASSERT_TRUE(real.record(send(PendingSendKind::Program, Program::Normal)));
+    const Result<QList<programtable::Row>> copy = programtable::readTable(home.file("temp/1.db"));
+    ASSERT_TRUE(copy) << copy.error().message.toStdString();
+    ASSERT_EQ(copy->size(), 1);
+    EXPECT_EQ((*copy)[0][programtable::col::TimeSect], "hours-text");
+    EXPECT_EQ((*copy)[0][programtable::col::isyesorno].toInt(), 1);
 }
 
 TEST_F(SendHistoryTest, AFailedRecordingLeavesNothingBehind)
@@ -219,10 +221,11 @@ TEST_F(SendHistoryTest, AFailedRecordingLeavesNothingBehind)
         const int before = rowsInAllTables();
         test.spoil();
 
-        const std::optional<QString> error = record(test.entry);
-        ASSERT_TRUE(error);
-        EXPECT_TRUE(error->contains(test.reason)) << error->toStdString();
-        EXPECT_TRUE(error->contains("Nothing was sent")) << error->toStdString();
+        const Result<void> refused = record(test.entry);
+        ASSERT_FALSE(refused);
+        const QString error = refused.error().message;
+        EXPECT_TRUE(error.contains(test.reason)) << error.toStdString();
+        EXPECT_TRUE(error.contains("Nothing was sent")) << error.toStdString();
         EXPECT_EQ(rowsInAllTables(), before);
         EXPECT_FALSE(QFileInfo::exists(copyPath(2)));
         EXPECT_TRUE(recorded.isEmpty());
@@ -239,26 +242,27 @@ TEST_F(SendHistoryTest, TheNewestProgramRecordIsTheOneWithTheLatestTime)
         {Program::Special, QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))},
     };
     for (const auto &[program, time] : sends)
-        ASSERT_FALSE(record(send(PendingSendKind::Program, program, time)));
-    ASSERT_FALSE(record(send(PendingSendKind::Clock, Program::Normal, at(9))));
+        ASSERT_TRUE(record(send(PendingSendKind::Program, program, time)));
+    ASSERT_TRUE(record(send(PendingSendKind::Clock, Program::Normal, at(9))));
 
     const HistoryDatabase history(home);
-    EXPECT_EQ(history.newest(HistoryKind::NormalProgram).value, 1);
-    EXPECT_EQ(history.newest(HistoryKind::SpecialProgram).value, 5);
-    EXPECT_FALSE(history.newest(HistoryKind::OpeningHours).value);
-    EXPECT_TRUE(history.newest(HistoryKind::OpeningHours).error.isEmpty());
+    EXPECT_EQ(history.newest(HistoryKind::NormalProgram).value(), 1);
+    EXPECT_EQ(history.newest(HistoryKind::SpecialProgram).value(), 5);
+    const Result<std::optional<qint64>> none = history.newest(HistoryKind::OpeningHours);
+    ASSERT_TRUE(none) << "no record of a kind is no failure";
+    EXPECT_FALSE(*none);
 }
 
 TEST_F(SendHistoryTest, DeleteAllEmptiesEveryTableAndEveryFileOfTheCopyTree)
 {
-    ASSERT_FALSE(record(send(PendingSendKind::Program)));
-    ASSERT_FALSE(record(send(PendingSendKind::OpeningHours)));
+    ASSERT_TRUE(record(send(PendingSendKind::Program)));
+    ASSERT_TRUE(record(send(PendingSendKind::OpeningHours)));
     ASSERT_TRUE(QDir(home.root()).mkpath("temp/old/older"));
     testsupport::writeBytes(home.file("temp/old/7.db"), "copy");
     testsupport::writeBytes(home.file("temp/old/older/.hidden"), "x");
     ASSERT_GT(rowsInAllTables(), 0);
 
-    ASSERT_EQ(HistoryDatabase(home).deleteAll(), QString());
+    ASSERT_TRUE(HistoryDatabase(home).deleteAll());
     EXPECT_EQ(rowsInAllTables(), 0);
     QStringList left;
     QDirIterator walk(home.file("temp"), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,

@@ -95,7 +95,7 @@ TEST(SpecialPeriodsFields, AFieldThatIsNotANumberFailsAndChangesNothing)
     SpecialPeriods periods = daysApart();
     periods.setField(7, "ab");
     const SpecialPeriods before = periods;
-    EXPECT_EQ(periods.chooseDate(5, kToday).message(), "'ab' is not a valid integer value");
+    EXPECT_EQ(periods.chooseDate(5, kToday).error().message, "'ab' is not a valid integer value");
     EXPECT_EQ(periods, before);
     EXPECT_FALSE(periods.chooseField(1, "x9"));
     EXPECT_EQ(periods, before);
@@ -185,8 +185,8 @@ TEST(SpecialPeriodsStore, ADateThatDoesNotReadStopsTheLoad)
     const SpecialPeriods before = periods;
     for (const char *text : {"2026-03-10", "", "32-01-2026"}) {
         testsupport::writeBytes(path, QByteArray("[time]\nSpecialTime1=07\nSpecialTimeYear4=") + text + "\n");
-        const ScheduleResult result = loadSpecialPeriods(IniFile(path).snapshot(), kToday, periods);
-        EXPECT_EQ(result.message(), "dd-MM-yyyy") << text;
+        const Result<void> result = loadSpecialPeriods(IniFile(path).snapshot(), kToday, periods);
+        EXPECT_EQ(result.error().message, "dd-MM-yyyy") << text;
         EXPECT_EQ(periods, before) << text;
     }
 }

@@ -68,12 +68,12 @@ TEST(WeekHoursFieldRules, AFieldThatIsNotANumberFailsAndChangesNothing)
     week.setSwitchOff(S::CloseHour, QStringLiteral("21"));
     const WeekHours before = week;
 
-    const ScheduleResult result = week.chooseField(3, F::E1h, QStringLiteral("10"));
+    const Result<void> result = week.chooseField(3, F::E1h, QStringLiteral("10"));
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.message(), "'xx' is not a valid integer value");
+    EXPECT_EQ(result.error().message, "'xx' is not a valid integer value");
     EXPECT_EQ(week, before);
 
-    EXPECT_EQ(week.chooseField(1, F::S1h, QStringLiteral("ab")).message(),
+    EXPECT_EQ(week.chooseField(1, F::S1h, QStringLiteral("ab")).error().message,
               "'ab' is not a valid integer value");
     EXPECT_EQ(week, before);
 }
@@ -149,7 +149,7 @@ TEST(WeekHoursSwitchOff, AFieldThatIsNotANumberFailsAndChangesNothing)
     WeekHours week = WeekHours::editorDefaults();
     week.setField(4, F::E2h, QStringLiteral("1x"));
     const WeekHours before = week;
-    EXPECT_EQ(week.chooseSwitchOff(S::CloseHour, QStringLiteral("20")).message(),
+    EXPECT_EQ(week.chooseSwitchOff(S::CloseHour, QStringLiteral("20")).error().message,
               "'1x' is not a valid integer value");
     EXPECT_EQ(week, before);
 }

@@ -108,7 +108,7 @@ TEST_F(BrightnessTest, TheNoticePageFollowsTheLanguage)
     const std::pair<const char *, int> cases[] = {{"ITALIANO", 2}, {"SPANISH", 2},    {"FRANCAIS", 0},
                                                   {"Chinese", 0},  {"NEDERLANDS", 3}, {"ENGLISH", 1}};
     for (const auto &[language, page] : cases) {
-        settings().writeString("Language", "Language", language);
+        ASSERT_TRUE(settings().writeString("Language", "Language", language));
         window.show();
         EXPECT_EQ(window.noticePage(), page) << language;
         window.close();

@@ -35,7 +35,7 @@ protected:
 
     void setLanguage(const QString &language)
     {
-        IniFile(home.settingsFile()).writeString("Language", "Language", language);
+        ASSERT_TRUE(IniFile(home.settingsFile()).writeString("Language", "Language", language));
     }
     QPushButton *okButton() { return communication.findChild<QPushButton *>("btnOK"); }
     bool helpShown(const char *name) { return !communication.findChild<QLabel *>(name)->isHidden(); }
@@ -65,7 +65,7 @@ TEST_F(LinkWindowsTest, CommunicationWindowClosesOnlyAfterTheOperationFinished)
 
 TEST_F(LinkWindowsTest, HelpPanelSpeaksTheConfiguredLanguageAndOffersTheSupportAddress)
 {
-    IniFile(home.settingsFile()).writeString("system", "SupportAddress", "help@example.org");
+    ASSERT_TRUE(IniFile(home.settingsFile()).writeString("system", "SupportAddress", "help@example.org"));
     setLanguage("FRANCAIS");
     communication.show();
     communication.showHelpPanel();
@@ -128,14 +128,14 @@ TEST_F(LinkWindowsTest, WorkerReportsReachTheWindows)
         loop.exec();
     };
 
-    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    run([](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); });
     EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::AnswerError));
     EXPECT_TRUE(communication.isHelpPanelShown());
     EXPECT_TRUE(okButton()->isEnabled());
     EXPECT_EQ(communication.findChild<QProgressBar *>("pbSend")->value(), 100);
 
     port->refuseOpen = true;
-    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    run([](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); });
     EXPECT_FALSE(communication.isVisible());
     EXPECT_TRUE(portError.isVisible());
     const QString driverText = portError.visibleText();
@@ -146,7 +146,7 @@ TEST_F(LinkWindowsTest, WorkerReportsReachTheWindows)
     portError.hide();
     port->refuseOpen = false;
     port->denyAccess = true;
-    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    run([](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); });
     EXPECT_TRUE(portError.isVisible());
     EXPECT_EQ(portError.visibleText(), portAccessAdvice());
     EXPECT_TRUE(portError.visibleText().contains("sudo adduser $USER dialout"));
@@ -154,7 +154,7 @@ TEST_F(LinkWindowsTest, WorkerReportsReachTheWindows)
     portError.hide();
     port->denyAccess = false;
     port->refuseOpen = true;
-    run([](SettingCommands &commands) { commands.sendClock("LD010-0006"); });
+    run([](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); });
     EXPECT_EQ(portError.visibleText(), driverText);
 }
 
@@ -194,7 +194,7 @@ protected:
 TEST_F(ExchangeEndTest, EveryEndLetsTheWindowBeClosed)
 {
     const auto temperature = [](SettingCommands &commands) {
-        commands.sendHardwareOption("LD010-0006", HardwareOption::Temperature, -3);
+        static_cast<void>(commands.sendHardwareOption("LD010-0006", HardwareOption::Temperature, -3));
     };
     const struct {
         const char *end;
@@ -223,10 +223,10 @@ TEST_F(ExchangeEndTest, TheWindowStaysLockedWhileAnotherExchangeIsQueued)
 {
     port->answerAfter("\xFF\x28", "\xAA", 10ms);
     QSemaphore firstSeen;
-    const auto first = [](SettingCommands &commands) { commands.sendClock("LD010-0006"); };
+    const auto first = [](SettingCommands &commands) { static_cast<void>(commands.sendClock("LD010-0006")); };
     const auto second = [&firstSeen](SettingCommands &commands) {
         firstSeen.tryAcquire(1, 10000); // runs on until the window has heard of the first
-        commands.sendClock("LD010-0006");
+        static_cast<void>(commands.sendClock("LD010-0006"));
     };
     QEventLoop loop;
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);

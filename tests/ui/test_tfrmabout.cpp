@@ -34,7 +34,7 @@ protected:
     void showIn(const QString &language)
     {
         window.hide();
-        IniFile(home.settingsFile()).writeString("Language", "Language", language);
+        ASSERT_TRUE(IniFile(home.settingsFile()).writeString("Language", "Language", language));
         window.show();
     }
     QFrame *panel(const char *name) { return window.findChild<QFrame *>(name); }
@@ -69,8 +69,8 @@ TEST_F(AboutWindowTest, OnlyThePanelOfTheLanguageShowsAndTheWindowFitsIt)
 TEST_F(AboutWindowTest, AddressesComeFromTheSettings)
 {
     IniFile settings(home.settingsFile());
-    settings.writeString("system", "SupportAddress", "help@example.org");
-    settings.writeString("system", "WebSite", "https://example.org/");
+    ASSERT_TRUE(settings.writeString("system", "SupportAddress", "help@example.org"));
+    ASSERT_TRUE(settings.writeString("system", "WebSite", "https://example.org/"));
     showIn("ENGLISH");
     EXPECT_EQ(window.findChild<QLabel *>("lnkMailEnglish")->text(),
               "<a href=\"mailto:help@example.org\">help@example.org</a>");

@@ -108,11 +108,11 @@ protected:
 
 TEST_F(PortWindowTest, ShowSelectsTheStoredChoicesAndHidesTheLockedControls)
 {
-    settings.writeString("system", "commport", "3");
-    settings.writeString("system", "Outline", "1");
-    settings.writeString("system", "HardStyle", "1");
-    settings.writeString("system", "HardSN", kSecond);
-    settings.writeString("system", "CustomAngleEnable", "1");
+    ASSERT_TRUE(settings.writeString("system", "commport", "3"));
+    ASSERT_TRUE(settings.writeString("system", "Outline", "1"));
+    ASSERT_TRUE(settings.writeString("system", "HardStyle", "1"));
+    ASSERT_TRUE(settings.writeString("system", "HardSN", kSecond));
+    ASSERT_TRUE(settings.writeString("system", "CustomAngleEnable", "1"));
     addCross(kFirst);
     addCross(kSecond);
     open();
@@ -143,7 +143,7 @@ TEST_F(PortWindowTest, CrossListSelectsTheStoredCrossOrTheOnlyOne)
         QDir(home.file("Regedit")).removeRecursively();
         for (const QString &serial : c.crosses)
             addCross(serial);
-        settings.writeString("system", "HardSN", c.stored);
+        ASSERT_TRUE(settings.writeString("system", "HardSN", c.stored));
         window->show();
         EXPECT_EQ(window->chosenSerial(), c.selected) << c.stored.toStdString();
     }
@@ -152,7 +152,7 @@ TEST_F(PortWindowTest, CrossListSelectsTheStoredCrossOrTheOnlyOne)
 TEST_F(PortWindowTest, MainOkStoresThePortAndOptionsClosesAndSendsTheOutline)
 {
     addCross(kFirst);
-    settings.writeString("system", "commport", "5");
+    ASSERT_TRUE(settings.writeString("system", "commport", "5"));
     QFile::setPermissions(home.settingsFile(), QFile::ReadOwner); // read-only: cleared before writing
     open();
     port->answerAfter("\xFF\x28", "\xAA", 20ms);
@@ -217,8 +217,8 @@ TEST_F(PortWindowTest, RotationUnlocksWithTheCodeOfTheSettingsAndIsConfirmedTwic
 {
     addCross(kFirst);
     addHelpPictures();
-    settings.writeString("system", "CustomAngleEnable", "1");
-    settings.writeString("system", "RotationCode", "Tour42");
+    ASSERT_TRUE(settings.writeString("system", "CustomAngleEnable", "1"));
+    ASSERT_TRUE(settings.writeString("system", "RotationCode", "Tour42"));
     open();
     port->answerAfter("\xFF\x28", "\x03", 20ms); // rotation 2 comes back as 03
     click("btnDriverToggle");
@@ -272,7 +272,7 @@ TEST_F(PortWindowTest, WithoutCustomAngleEnableNoCodeFieldEverAppears)
 
 TEST_F(PortWindowTest, AMissingHelpPictureIsNamedInTheViewer)
 {
-    settings.writeString("system", "CustomAngleEnable", "1");
+    ASSERT_TRUE(settings.writeString("system", "CustomAngleEnable", "1"));
     open();
     click("btnDriverToggle");
     QString text;
@@ -298,7 +298,7 @@ TEST_F(PortWindowTest, NothingIsSentWithoutACrossInTheList)
 TEST_F(PortWindowTest, SerialDevicesFoundAreOfferedAndStoredByTheirPath)
 {
     addCross(kFirst);
-    settings.writeString("system", "commport", "4");
+    ASSERT_TRUE(settings.writeString("system", "commport", "4"));
     found = {{"ttyUSB0", "/dev/ttyUSB0", {}, {}, 0x0403, 0x6001}, {"ttyS0", "/dev/ttyS0", {}, {}, {}, {}}};
     open();
     port->answerAfter("\xFF\x28", "\xAA", 20ms);

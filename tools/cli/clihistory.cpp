@@ -34,7 +34,8 @@ SendHistoryEntry cliHistoryEntry(const HomeFolder &home, PendingSendKind kind, P
     entry.hoursText = buildHoursText(loadWeekHours(settings));
     const QDate today = QDate::currentDate();
     SpecialPeriods periods = SpecialPeriods::startingOn(today);
-    loadSpecialPeriods(settings, today, periods); // a date that does not read keeps today's
+    // A date that does not read keeps today's.
+    static_cast<void>(loadSpecialPeriods(settings, today, periods));
     entry.specialHoursText = buildSpecialHoursText(periods);
     return entry;
 }
@@ -42,9 +43,9 @@ SendHistoryEntry cliHistoryEntry(const HomeFolder &home, PendingSendKind kind, P
 bool recordCliSend(CliContext &context, const SendHistoryEntry &entry,
                    HistoryRecorder::ProgramCopyWriter writeCopy)
 {
-    if (const std::optional<QString> error =
-            cliHistoryRecorder(context, std::move(writeCopy))->record(entry)) {
-        context.fail(*error);
+    if (const Result<void> recorded = cliHistoryRecorder(context, std::move(writeCopy))->record(entry);
+        !recorded) {
+        context.fail(recorded.error().message);
         return false;
     }
     return true;

@@ -166,33 +166,33 @@ QString parseError(const QCommandLineParser &parser, const CliCommand &command, 
     return parser.errorText();
 }
 
-// What the parsed options break of the command's entry, if anything.
-QString optionProblem(const QCommandLineParser &parser, const CliCommand &command)
+// Whether the parsed options keep to the command's entry; else what they break.
+Result<void> checkOptions(const QCommandLineParser &parser, const CliCommand &command)
 {
     for (const CliOption &option : command.options) {
         if (option.isRequired() && !parser.isSet(option.name))
-            return QStringLiteral("--%1 is needed").arg(option.name);
+            return fail(QStringLiteral("--%1 is needed").arg(option.name));
         // An empty device would mean discovery, which --port is there to skip.
         if (option.completion == CliCompletion::Device && parser.isSet(option.name) &&
             parser.value(option.name).isEmpty())
-            return QStringLiteral("--%1 needs the name of a serial device").arg(option.name);
+            return fail(QStringLiteral("--%1 needs the name of a serial device").arg(option.name));
     }
     if (command.arguments.empty() && !parser.positionalArguments().isEmpty())
-        return QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().constFirst());
+        return fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().constFirst()));
     return {};
 }
 
 } // namespace
 
-std::variant<CliArguments, QString> parseCliArguments(const CliCommand &command, const QString &path,
-                                                      const QStringList &words)
+Result<CliArguments> parseCliArguments(const CliCommand &command, const QString &path,
+                                       const QStringList &words)
 {
     QCommandLineParser parser;
     configure(parser, command);
     if (!parser.parse(QStringList{QStringLiteral("veltrano-cli")} + words))
-        return parseError(parser, command, words);
-    if (const QString problem = optionProblem(parser, command); !problem.isEmpty())
-        return problem;
+        return fail(parseError(parser, command, words));
+    if (const Result<void> kept = checkOptions(parser, command); !kept)
+        return Failure{kept.error()};
     QHash<QString, QStringList> given;
     QHash<QString, QString> defaults;
     for (const CliOption &option : command.options) {

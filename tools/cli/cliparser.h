@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/result.h"
 #include "tools/cli/cliarguments.h"
 #include "tools/cli/clicommand.h"
 
@@ -7,7 +8,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <variant>
 
 // veltrano-cli's command line, read against the command table in two steps:
 // first the command (with its subcommands), --home and the options every
@@ -36,5 +36,5 @@ CliCommandLine parseCliCommandLine(const std::vector<CliCommand> &commands, QStr
 // unknown option, a value for every option that takes one, every required
 // option, and no argument for a command that takes none. Otherwise the
 // reason, one line.
-std::variant<CliArguments, QString> parseCliArguments(const CliCommand &command, const QString &path,
-                                                      const QStringList &words);
+Result<CliArguments> parseCliArguments(const CliCommand &command, const QString &path,
+                                       const QStringList &words);

@@ -8,12 +8,13 @@ namespace {
 std::optional<QByteArray> frameOf(const SettingRequest &request, CliContext &context)
 {
     const SettingKindEntry &kind = settingKindEntry(request.kind);
-    QString error;
-    const std::optional<QByteArray> text = kind.scheduleTextOf(request, context.home, &error);
-    const std::optional<QByteArray> frame = text ? kind.frame(request, *text, &error) : std::nullopt;
-    if (!frame)
-        context.fail(error);
-    return frame;
+    const Result<QByteArray> text = kind.scheduleTextOf(request, context.home);
+    const Result<QByteArray> frame = text ? kind.frame(request, *text) : Failure{text.error()};
+    if (!frame) {
+        context.fail(frame.error().message);
+        return std::nullopt;
+    }
+    return *frame;
 }
 
 } // namespace

@@ -18,21 +18,21 @@ void printListing(const QList<HistoryListing> &records, QTextStream &out)
 
 int runList(CliContext &context, const HistoryDatabase &history)
 {
-    const HistoryResult<QList<HistoryListing>> records = history.listing();
-    if (!records.value)
-        return context.fail(records.error);
-    printListing(*records.value, context.out);
+    const Result<QList<HistoryListing>> records = history.listing();
+    if (!records)
+        return context.fail(records.error().message);
+    printListing(*records, context.out);
     return CliOk;
 }
 
 int runShow(CliContext &context, const HistoryDatabase &history, qint64 bianhao)
 {
-    const HistoryResult<QList<HistoryValue>> values = history.values(bianhao);
-    if (!values.value) {
-        return context.fail(values.error.isEmpty() ? QStringLiteral("there is no record %1").arg(bianhao)
-                                                   : values.error);
-    }
-    for (const HistoryValue &value : *values.value)
+    const Result<std::optional<QList<HistoryValue>>> values = history.values(bianhao);
+    if (!values)
+        return context.fail(values.error().message);
+    if (!*values)
+        return context.fail(QStringLiteral("there is no record %1").arg(bianhao));
+    for (const HistoryValue &value : **values)
         context.out << value.table << '.' << value.column << '\t' << value.value << '\n';
     return CliOk;
 }

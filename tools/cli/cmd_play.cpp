@@ -133,11 +133,10 @@ int playItem(CliContext &context, const CliArguments &arguments)
     ManualPreviewClock clock(*at);
     ItemPreview preview(state, clock);
     if (item.nameint == kindcode::Text) {
-        QString error;
-        CliTextPlayer renderer = moduleTextPlayer(context, arguments.values(QStringLiteral("serial")), error);
+        Result<CliTextPlayer> renderer = moduleTextPlayer(context, arguments.values(QStringLiteral("serial")));
         if (!renderer)
-            return context.fail(QStringLiteral("the text module is missing: ") + error);
-        preview.setTextRenderer(std::move(renderer));
+            return context.fail(QStringLiteral("the text module is missing: ") + renderer.error().message);
+        preview.setTextRenderer(std::move(renderer).value());
     }
     preview.player().autoplay = arguments.isSet(QStringLiteral("autoplay"));
     const ProgramStore list = singleItemList(item);

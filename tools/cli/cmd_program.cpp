@@ -71,15 +71,18 @@ int runShow(CliContext &context, const CliArguments &arguments)
     if (!files)
         return CliUsage;
     const QString &file = files->at(0);
-    const programtable::ReadResult table = programtable::readTable(file);
-    QString error = table.error;
-    if (table.ok()) {
+    const Result<QList<programtable::Row>> table = programtable::readTable(file);
+    QString error = table ? QString() : table.error().message;
+    if (table) {
         const ProgramModel model(context.home.root(), {});
-        error = stageProgramRows(table.rows, model, Program::Normal, context.home).error;
+        if (const Result<StagedProgram> staged =
+                stageProgramRows(*table, model, Program::Normal, context.home);
+            !staged)
+            error = staged.error().message;
     }
     if (!error.isEmpty())
         return context.fail(file + QStringLiteral(": ") + error);
-    for (const programtable::Row &row : table.rows)
+    for (const programtable::Row &row : *table)
         context.out << shownRow(row) << '\n';
     return CliOk;
 }
@@ -93,8 +96,8 @@ int runCopy(CliContext &context, const CliArguments &arguments)
     const CopyOutcome outcome = copyProgramFile(context.home, program, files->at(0), files->at(1));
     for (const QString &warning : outcome.warnings)
         context.err << context.errorPrefix() << warning << '\n';
-    if (!outcome.error.isEmpty())
-        return context.fail(outcome.error);
+    if (!outcome.written)
+        return context.fail(outcome.written.error().message);
     return CliOk;
 }
 
@@ -107,9 +110,9 @@ int runDemo(CliContext &context, const CliArguments &arguments)
     if (!classCode)
         return context.usage(QStringLiteral("--class must be FP, GB or HD"));
     const Program program = arguments.isSet(QStringLiteral("special")) ? Program::Special : Program::Normal;
-    const QString error = writeDemoProgram(context.home, program, *classCode, files->at(0));
-    if (!error.isEmpty())
-        return context.fail(files->at(0) + QStringLiteral(": ") + error);
+    if (const Result<void> written = writeDemoProgram(context.home, program, *classCode, files->at(0));
+        !written)
+        return context.fail(files->at(0) + QStringLiteral(": ") + written.error().message);
     return CliOk;
 }
 

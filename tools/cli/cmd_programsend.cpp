@@ -134,9 +134,9 @@ int performSend(CliContext &context, const ProgramSendRequest &request, const Se
     // The history keeps a copy of the program as it was sent.
     const auto writeCopy = [&context, &request](const QString &path, const SendHistoryEntry &sent) {
         ProgramModel model(context.home.root(), &writeTextPlaceholder);
-        const OpenOutcome opened = openProgramFile(context.home, model, request.program, request.file);
-        return opened.error.isEmpty() ? writeHistoryProgramCopy(path, model, sent, context.home)
-                                      : opened.error;
+        const Result<OpenedProgram> opened =
+            openProgramFile(context.home, model, request.program, request.file);
+        return opened ? writeHistoryProgramCopy(path, model, sent, context.home) : Failure{opened.error()};
     };
     if (!recordCliSend(context, entry, writeCopy))
         return CliFailed;
@@ -162,7 +162,7 @@ int run(Use use, CliContext &context, const CliArguments &arguments)
     for (const QString &warning : prepared.warnings)
         context.err << context.errorPrefix() << warning << '\n';
     if (!prepared.content)
-        return context.fail(prepared.error);
+        return context.fail(prepared.content.error().message);
     const SendContent &content = *prepared.content;
     if (use == Use::Send)
         return performSend(context, *request, content);

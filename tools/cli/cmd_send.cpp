@@ -9,10 +9,9 @@ int runSend(CliContext &context, const CliArguments &arguments)
     if (!request)
         return CliUsage;
     const SettingKindEntry &kind = settingKindEntry(request->kind);
-    QString error;
-    const std::optional<QByteArray> scheduleText = kind.scheduleTextOf(*request, context.home, &error);
+    const Result<QByteArray> scheduleText = kind.scheduleTextOf(*request, context.home);
     if (!scheduleText)
-        return context.fail(error);
+        return context.fail(scheduleText.error().message);
 
     // Nothing reaches the cross without being in the history first.
     if (const std::optional<SendHistoryEntry> entry = kind.historyOf(*request, context.home)) {
@@ -21,6 +20,7 @@ int runSend(CliContext &context, const CliArguments &arguments)
     }
 
     CliLink link(context, request->port);
-    kind.perform(*request, *scheduleText, link.commands());
+    // The step is printed and link.status() says how the command ended.
+    static_cast<void>(kind.perform(*request, *scheduleText, link.commands()));
     return link.status();
 }

@@ -9,10 +9,10 @@
 int runSpecial(CliContext &context, const CliArguments &)
 {
     SpecialPeriods periods = SpecialPeriods::startingOn(QDate::currentDate());
-    const ScheduleResult loaded =
+    const Result<void> loaded =
         loadSpecialPeriods(IniFile(context.home.settingsFile()).snapshot(), QDate::currentDate(), periods);
     if (!loaded)
-        return context.fail(loaded.message());
+        return context.fail(loaded.error().message);
     if (const auto bad = firstUnsendableField(periods))
         return context.fail(bad->message());
     context.out << buildSpecialHoursText(periods) << '\n' << buildSpecialTimeness(periods) << '\n';

@@ -162,10 +162,12 @@ QStringList planLines(const CrossPlan &plan)
 
 std::optional<UpgradePackage> unpack(const UpgradeRequest &request, CliContext &context)
 {
-    const UnpackResult unpacked = unpackPackage(request.package, context.home);
-    if (!unpacked.package)
-        context.fail(unpacked.error);
-    return unpacked.package;
+    Result<UpgradePackage> unpacked = unpackPackage(request.package, context.home);
+    if (!unpacked) {
+        context.fail(unpacked.error().message);
+        return std::nullopt;
+    }
+    return std::move(unpacked).value();
 }
 
 // The version of every cross, printed one line each; false when one did not answer.

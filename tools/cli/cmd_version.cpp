@@ -11,7 +11,7 @@ int runVersion(CliContext &context, const CliArguments &arguments)
     CliLink link(context, arguments.value(QStringLiteral("port")));
     const BlockExchange answer =
         link.link().QueryVersion(blockFrame(serial, BlockCommand::VersionQuery, emptyBlockData()));
-    if (answer.result.ok() || answer.result.outcome == LinkOutcome::UnreadableVersion) {
+    if (answer.result.ok() || outcomeOf(answer.result) == LinkOutcome::UnreadableVersion) {
         context.out << "value " << QString::number(answer.version.value, 'g', 15) << '\n';
         if (answer.result.ok())
             context.out << "text " << answer.version.text << '\n';

@@ -55,11 +55,10 @@ int runCommandLine(const CliCommandLine &line, QTextStream &out, QTextStream &er
     if (!home)
         return CliFailed;
     CliContext context{*home, out, err, line.path};
-    const std::variant<CliArguments, QString> arguments =
-        parseCliArguments(*line.command, line.path, line.words);
-    if (const QString *error = std::get_if<QString>(&arguments))
-        return context.usage(*error);
-    return line.command->run(context, std::get<CliArguments>(arguments));
+    const Result<CliArguments> arguments = parseCliArguments(*line.command, line.path, line.words);
+    if (!arguments)
+        return context.usage(arguments.error().message);
+    return line.command->run(context, *arguments);
 }
 
 // The standard output as GNU tools treat it: a write that fails (a full disk)
@@ -102,12 +101,13 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     std::unique_ptr<QCoreApplication> app;
     if (const QString module = guiModuleOfCommand(argc, argv); !module.isEmpty()) {
-        QString error;
-        app = createGuiModuleApplication(module, argc, argv, error);
-        if (!app) {
-            err << "veltrano-cli: the module " << module << " cannot be loaded: " << error << '\n';
+        Result<std::unique_ptr<QCoreApplication>> created = createGuiModuleApplication(module, argc, argv);
+        if (!created) {
+            err << "veltrano-cli: the module " << module << " cannot be loaded: " << created.error().message
+                << '\n';
             return CliFailed;
         }
+        app = std::move(created).value();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

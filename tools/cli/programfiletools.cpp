@@ -48,7 +48,8 @@ QString storedSchedule(const HomeFolder &home, Program program)
         return buildHoursText(loadWeekHours(settings));
     const QDate today = QDate::currentDate();
     SpecialPeriods periods = SpecialPeriods::startingOn(today);
-    loadSpecialPeriods(settings, today, periods); // a date that does not read keeps today's
+    // A date that does not read keeps today's.
+    static_cast<void>(loadSpecialPeriods(settings, today, periods));
     return buildSpecialHoursText(periods);
 }
 
@@ -70,14 +71,15 @@ void addItem(ProgramModel &model, const TextRenderContext &render, TLedProgram k
 
 } // namespace
 
-OpenOutcome openProgramFile(const HomeFolder &home, ProgramModel &model, Program program, const QString &in)
+Result<OpenedProgram> openProgramFile(const HomeFolder &home, ProgramModel &model, Program program,
+                                     const QString &in)
 {
     model.CurrentProgram = program;
-    const ProgramFileRead read = readProgramFile(in, model, program, home);
-    if (!read.program)
-        return {in + QStringLiteral(": ") + read.error, {}, {}, false};
-    const StagedProgram &staged = *read.program;
-    OpenOutcome outcome;
+    const Result<StagedProgram> read = readProgramFile(in, model, program, home);
+    if (!read)
+        return fail(in + QStringLiteral(": ") + read.error().message);
+    const StagedProgram &staged = *read;
+    OpenedProgram outcome;
     outcome.warnings = applyProgramFile(staged, model, home);
     if (!staged.items.isEmpty())
         model.setCrossClass(staged.items.first().item.GBHDarray);
@@ -89,18 +91,17 @@ OpenOutcome openProgramFile(const HomeFolder &home, ProgramModel &model, Program
 CopyOutcome copyProgramFile(const HomeFolder &home, Program program, const QString &in, const QString &out)
 {
     ProgramModel model(home.root(), &writeTextPlaceholder);
-    const OpenOutcome opened = openProgramFile(home, model, program, in);
-    if (!opened.error.isEmpty())
-        return {opened.error, opened.warnings};
-    CopyOutcome outcome{QString(), opened.warnings};
-    const QString error =
-        saveProgramFile(out, model, program, ProgramFileContext{home, opened.schedule, opened.isyesorno});
-    if (!error.isEmpty())
-        outcome.error = out + QStringLiteral(": ") + error;
-    return outcome;
+    const Result<OpenedProgram> opened = openProgramFile(home, model, program, in);
+    if (!opened)
+        return {Failure{opened.error()}, {}};
+    const Result<void> saved =
+        saveProgramFile(out, model, program, ProgramFileContext{home, opened->schedule, opened->isyesorno});
+    if (!saved)
+        return {fail(out + QStringLiteral(": ") + saved.error().message), opened->warnings};
+    return {{}, opened->warnings};
 }
 
-QString writeDemoProgram(const HomeFolder &home, Program program, int crossClass, const QString &out)
+Result<void> writeDemoProgram(const HomeFolder &home, Program program, int crossClass, const QString &out)
 {
     ProgramModel model(home.root(), &writeTextPlaceholder);
     model.CurrentProgram = program;

@@ -22,8 +22,8 @@ ProgramKind kindOf(Program program)
 
 // The brightness and hours texts as the brightness and hours windows make
 // them when validated with what the settings hold.
-bool fillSettingTexts(const HomeFolder &home, const ProgramSendRequest &request, const QDate &today,
-                      SendContent &content, QString &error)
+Result<void> fillSettingTexts(const HomeFolder &home, const ProgramSendRequest &request, const QDate &today,
+                              SendContent &content)
 {
     const IniValues settings = IniFile(home.settingsFile()).snapshot();
     const ProgramKind kind = kindOf(request.program);
@@ -34,15 +34,13 @@ bool fillSettingTexts(const HomeFolder &home, const ProgramSendRequest &request,
         content.timeness = fields.timeness.toLatin1();
         content.timeStop = fields.timeStop.toLatin1();
         content.timeStart = fields.timeStart.toLatin1();
-        return true;
+        return {};
     }
     SpecialPeriods periods = SpecialPeriods::startingOn(today);
-    if (const ScheduleResult loaded = loadSpecialPeriods(settings, today, periods); !loaded) {
-        error = loaded.message();
-        return false;
-    }
+    if (Result<void> loaded = loadSpecialPeriods(settings, today, periods); !loaded)
+        return loaded;
     content.timeness = buildSpecialTimeness(periods).toLatin1();
-    return true;
+    return {};
 }
 
 AnimationCoding codingFor(const HomeFolder &home, const ProgramSendRequest &request)
@@ -60,6 +58,27 @@ AnimationCoding codingFor(const HomeFolder &home, const ProgramSendRequest &requ
     coding.fpCross = hasFpCross(request.serials);
     coding.languageIndex = animationLanguageIndex(language);
     return coding;
+}
+
+// The content of the send of the program `model` holds.
+Result<SendContent> sendContentOf(const HomeFolder &home, const ProgramSendRequest &request,
+                                  const ProgramModel &model)
+{
+    SendContent content;
+    content.kind = PendingSendKind::Program;
+    content.program = kindOf(request.program);
+    content.crosses = request.serials;
+    content.syncIdentifier = request.syncIdentifier;
+    const QDate today = (request.at.isValid() ? request.at : QDateTime::currentDateTime()).date();
+    if (const Result<void> filled = fillSettingTexts(home, request, today, content); !filled)
+        return Failure{filled.error()};
+    const Result<PreparedProgram> prepared =
+        prepareProgram(model.store(request.program), model.dateAndTime(), codingFor(home, request),
+                       request.serials, home, &readPagePicture);
+    if (!prepared)
+        return fail(QStringLiteral("%1: the program cannot be sent: %2").arg(request.file, prepared.error().message));
+    content.items = *prepared;
+    return content;
 }
 
 } // namespace
@@ -80,27 +99,8 @@ std::optional<QList<int>> parseAnimationList(const QString &text)
 ProgramSendPreparation programSendContent(const HomeFolder &home, const ProgramSendRequest &request)
 {
     ProgramModel model(home.root(), &writeTextPlaceholder);
-    const OpenOutcome opened = openProgramFile(home, model, request.program, request.file);
-    ProgramSendPreparation preparation{std::nullopt, opened.error, opened.warnings};
-    if (!opened.error.isEmpty())
-        return preparation;
-    SendContent content;
-    content.kind = PendingSendKind::Program;
-    content.program = kindOf(request.program);
-    content.crosses = request.serials;
-    content.syncIdentifier = request.syncIdentifier;
-    const QDate today = (request.at.isValid() ? request.at : QDateTime::currentDateTime()).date();
-    if (!fillSettingTexts(home, request, today, content, preparation.error))
-        return preparation;
-    const ProgramPreparation prepared =
-        prepareProgram(model.store(request.program), model.dateAndTime(), codingFor(home, request),
-                       request.serials, home, &readPagePicture);
-    if (!prepared.program) {
-        preparation.error =
-            QStringLiteral("%1: the program cannot be sent: %2").arg(request.file, prepared.error);
-        return preparation;
-    }
-    content.items = *prepared.program;
-    preparation.content = content;
-    return preparation;
+    const Result<OpenedProgram> opened = openProgramFile(home, model, request.program, request.file);
+    if (!opened)
+        return {Failure{opened.error()}, {}};
+    return {sendContentOf(home, request, model), opened->warnings};
 }

@@ -31,10 +31,9 @@ struct ProgramSendRequest {
 std::optional<QList<int>> parseAnimationList(const QString &text);
 
 struct ProgramSendPreparation {
-    // Nothing when the file is refused, the special periods do not read, or
-    // the program cannot be sent whole (an item's code or picture): `error`.
-    std::optional<SendContent> content;
-    QString error;
+    // Fails when the file is refused, the special periods do not read, or
+    // the program cannot be sent whole (an item's code or picture).
+    Result<SendContent> content;
     QStringList warnings; // what opening the file could not write (pictures, settings)
 };
 

@@ -71,94 +71,92 @@ template <HardwareOption option> bool readHardware(SettingRequest &request, Sett
 
 // The frames, as `frame` prints them.
 
-std::optional<QByteArray> clockFrame(const SettingRequest &request, const QByteArray &, QString *error)
+Result<QByteArray> clockFrame(const SettingRequest &request, const QByteArray &)
 {
-    if (const std::optional<QString> refusal = clockRefusal(*request.at)) {
-        *error = *refusal;
-        return std::nullopt;
-    }
+    if (const Result<void> sendable = checkClock(*request.at); !sendable)
+        return Failure{sendable.error()};
     return wrapCommand(clockPayload(request.serial, *request.at));
 }
 
-std::optional<QByteArray> syncFrame(const SettingRequest &request, const QByteArray &, QString *)
+Result<QByteArray> syncFrame(const SettingRequest &request, const QByteArray &)
 {
     return wrapCommand(syncGroupPayload(request.serial, request.syncIdentifier));
 }
 
-std::optional<QByteArray> brightnessFrame(const SettingRequest &request, const QByteArray &, QString *)
+Result<QByteArray> brightnessFrame(const SettingRequest &request, const QByteArray &)
 {
     return wrapCommand(brightnessPayload(request.serial, brightnessTail(request.program, request.level)));
 }
 
-std::optional<QByteArray> hoursFrame(const SettingRequest &request, const QByteArray &text, QString *)
+Result<QByteArray> hoursFrame(const SettingRequest &request, const QByteArray &text)
 {
     return wrapCommand(schedulePayload(request.serial, hoursCommandOf(request.program), text));
 }
 
 template <ScheduleCommand command>
-std::optional<QByteArray> switchFrame(const SettingRequest &request, const QByteArray &text, QString *)
+Result<QByteArray> switchFrame(const SettingRequest &request, const QByteArray &text)
 {
     return wrapCommand(schedulePayload(request.serial, command, text));
 }
 
-std::optional<QByteArray> configFrame(const SettingRequest &request, const QByteArray &, QString *)
+Result<QByteArray> configFrame(const SettingRequest &request, const QByteArray &)
 {
     return configurationWriteFrame(request.serial, request.values);
 }
 
-std::optional<QByteArray> configReadFrame(const SettingRequest &request, const QByteArray &, QString *)
+Result<QByteArray> configReadFrame(const SettingRequest &request, const QByteArray &)
 {
     return configurationReadBackFrame(request.serial);
 }
 
-std::optional<QByteArray> anyBlockFrame(const SettingRequest &request, const QByteArray &, QString *)
+Result<QByteArray> anyBlockFrame(const SettingRequest &request, const QByteArray &)
 {
     return blockFrame(request.serial, request.blockCommand, request.blockData);
 }
 
 template <HardwareOption option>
-std::optional<QByteArray> hardwareFrame(const SettingRequest &request, const QByteArray &, QString *)
+Result<QByteArray> hardwareFrame(const SettingRequest &request, const QByteArray &)
 {
     return wrapCommand(hardwarePayload(request.serial, option, request.hardwareValue));
 }
 
-// The sends, as `send` performs them.
+// The sends, as `send` performs them: the outcome is the step CliLink prints.
 
-void sendClock(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
+LinkResult sendClock(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
 {
-    commands.sendClock(request.serial);
+    return commands.sendClock(request.serial);
 }
 
-void sendSync(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
+LinkResult sendSync(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
 {
-    commands.sendSyncGroup(request.serial, request.syncIdentifier);
+    return commands.sendSyncGroup(request.serial, request.syncIdentifier);
 }
 
-void sendBrightness(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
+LinkResult sendBrightness(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
 {
-    commands.sendBrightness(request.serial, brightnessTail(request.program, request.level));
+    return commands.sendBrightness(request.serial, brightnessTail(request.program, request.level));
 }
 
-void sendHours(const SettingRequest &request, const QByteArray &text, SettingCommands &commands)
+LinkResult sendHours(const SettingRequest &request, const QByteArray &text, SettingCommands &commands)
 {
-    commands.sendSchedule(request.serial, hoursCommandOf(request.program), text);
+    return commands.sendSchedule(request.serial, hoursCommandOf(request.program), text);
 }
 
 template <ScheduleCommand command>
-void sendSwitch(const SettingRequest &request, const QByteArray &text, SettingCommands &commands)
+LinkResult sendSwitch(const SettingRequest &request, const QByteArray &text, SettingCommands &commands)
 {
-    commands.sendSchedule(request.serial, command, text);
+    return commands.sendSchedule(request.serial, command, text);
 }
 
-void sendConfig(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
+LinkResult sendConfig(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
 {
-    commands.setConfiguration(request.serial, request.values);
+    return commands.setConfiguration(request.serial, request.values);
 }
 
 template <HardwareOption option>
-void sendHardware(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
+LinkResult sendHardware(const SettingRequest &request, const QByteArray &, SettingCommands &commands)
 {
-    commands.sendHardwareOption(request.serial, option, request.hardwareValue);
+    return commands.sendHardwareOption(request.serial, option, request.hardwareValue);
 }
 
 // What the history keeps: the clock, the brightness and the normal

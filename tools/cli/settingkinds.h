@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/programkind.h"
+#include "app/settings/result.h"
 #include "link/framecodec.h"
 #include "link/settingcommands.h"
 #include "program/sendhistory.h"
@@ -58,14 +59,12 @@ struct SettingKindEntry {
     bool (*read)(SettingRequest &request, SettingOptionReader &reader) = nullptr;
     // The schedule text the setting carries, from the settings of the home
     // folder as the editor loads them; none for most kinds.
-    std::optional<QByteArray> (*scheduleText)(const SettingRequest &request, const HomeFolder &home,
-                                              QString *error) = nullptr;
-    // The frame as it goes on the wire; nullopt with `error` when it cannot be built.
-    std::optional<QByteArray> (*frame)(const SettingRequest &request, const QByteArray &scheduleText,
-                                       QString *error) = nullptr;
+    Result<QByteArray> (*scheduleText)(const SettingRequest &request, const HomeFolder &home) = nullptr;
+    // The frame as it goes on the wire, or why it cannot be built.
+    Result<QByteArray> (*frame)(const SettingRequest &request, const QByteArray &scheduleText) = nullptr;
     // Sends it over the link; none for the kinds only `frame` offers.
-    void (*perform)(const SettingRequest &request, const QByteArray &scheduleText,
-                    SettingCommands &commands) = nullptr;
+    LinkResult (*perform)(const SettingRequest &request, const QByteArray &scheduleText,
+                          SettingCommands &commands) = nullptr;
     // What the send history keeps of it; none for the settings the editor
     // never sends on their own.
     std::optional<SendHistoryEntry> (*history)(const SettingRequest &request,
@@ -74,10 +73,9 @@ struct SettingKindEntry {
     // Whether `send` offers it; `frame` offers every kind.
     bool sendable() const { return perform != nullptr; }
     // The schedule text of `request`, empty for the kinds without one.
-    std::optional<QByteArray> scheduleTextOf(const SettingRequest &request, const HomeFolder &home,
-                                             QString *error) const
+    Result<QByteArray> scheduleTextOf(const SettingRequest &request, const HomeFolder &home) const
     {
-        return scheduleText ? scheduleText(request, home, error) : QByteArray();
+        return scheduleText ? scheduleText(request, home) : QByteArray();
     }
     std::optional<SendHistoryEntry> historyOf(const SettingRequest &request, const HomeFolder &home) const
     {

@@ -15,46 +15,40 @@
 
 namespace {
 
-std::optional<QByteArray> refused(const UnsendableField &bad, QString *error)
+Failure<Error> refused(const UnsendableField &bad)
 {
-    if (error)
-        *error = bad.message();
-    return std::nullopt;
+    return fail(bad.message());
 }
 
-std::optional<QByteArray> specialTimeness(const IniValues &settings, QString *error)
+Result<QByteArray> specialTimeness(const IniValues &settings)
 {
     const QDate today = QDate::currentDate();
     SpecialPeriods periods = SpecialPeriods::startingOn(today);
-    const ScheduleResult loaded = loadSpecialPeriods(settings, today, periods);
-    if (!loaded) {
-        if (error)
-            *error = loaded.message();
-        return std::nullopt;
-    }
+    if (const Result<void> loaded = loadSpecialPeriods(settings, today, periods); !loaded)
+        return Failure{loaded.error()};
     if (const auto bad = firstUnsendableField(periods))
-        return refused(*bad, error);
+        return refused(*bad);
     return buildSpecialTimeness(periods).toLatin1();
 }
 
-std::optional<QByteArray> weekTimeness(const WeekHours &week, QString *error)
+Result<QByteArray> weekTimeness(const WeekHours &week)
 {
     for (int day = 1; day <= WeekHours::Days; ++day) {
         for (int i = 0; i < WeekHours::FieldsPerDay; ++i) {
             if (const auto bad = unsendableDayField(week, day, static_cast<DayField>(i)))
-                return refused(*bad, error);
+                return refused(*bad);
         }
     }
     return buildWeekSendFields(week).timeness.toLatin1();
 }
 
 // The switch-off or switch-on text: only its own two fields reach its frame.
-std::optional<QByteArray> switchText(const WeekHours &week, std::initializer_list<SwitchOffField> fields,
-                                     QString WeekSendFields::*text, QString *error)
+Result<QByteArray> switchText(const WeekHours &week, std::initializer_list<SwitchOffField> fields,
+                              QString WeekSendFields::*text)
 {
     for (const SwitchOffField field : fields) {
         if (const auto bad = unsendableSwitchOffField(week, field))
-            return refused(*bad, error);
+            return refused(*bad);
     }
     return (buildWeekSendFields(week).*text).toLatin1();
 }
@@ -66,22 +60,22 @@ WeekHours storedWeek(const HomeFolder &home)
 
 } // namespace
 
-std::optional<QByteArray> hoursTextFor(const SettingRequest &request, const HomeFolder &home, QString *error)
+Result<QByteArray> hoursTextFor(const SettingRequest &request, const HomeFolder &home)
 {
     const IniValues settings = IniFile(home.settingsFile()).snapshot();
     if (request.program == ProgramKind::Special)
-        return specialTimeness(settings, error);
-    return weekTimeness(loadWeekHours(settings), error);
+        return specialTimeness(settings);
+    return weekTimeness(loadWeekHours(settings));
 }
 
-std::optional<QByteArray> switchOffTextFor(const SettingRequest &, const HomeFolder &home, QString *error)
+Result<QByteArray> switchOffTextFor(const SettingRequest &, const HomeFolder &home)
 {
     return switchText(storedWeek(home), {SwitchOffField::CloseHour, SwitchOffField::CloseMinute},
-                      &WeekSendFields::timeStop, error);
+                      &WeekSendFields::timeStop);
 }
 
-std::optional<QByteArray> switchOnTextFor(const SettingRequest &, const HomeFolder &home, QString *error)
+Result<QByteArray> switchOnTextFor(const SettingRequest &, const HomeFolder &home)
 {
     return switchText(storedWeek(home), {SwitchOffField::RestartHour, SwitchOffField::RestartMinute},
-                      &WeekSendFields::timeStart, error);
+                      &WeekSendFields::timeStart);
 }

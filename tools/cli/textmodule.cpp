@@ -56,8 +56,8 @@ QString guiModuleOfCommand(int argc, char **argv)
     return {};
 }
 
-std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &moduleName, int &argc,
-                                                             char **argv, QString &error)
+Result<std::unique_ptr<QCoreApplication>> createGuiModuleApplication(const QString &moduleName, int &argc,
+                                                                     char **argv)
 {
     QString folder;
     {
@@ -72,6 +72,7 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &modu
                              ? VELTRANO_CLI_WINDOWS_APPLICATION
                              : VELTRANO_CLI_TEXT_APPLICATION;
     QLibrary &module = guiModule();
+    QString error;
     for (const QString &candidate : {folder + QLatin1Char('/') + moduleName,
                                      folder + QStringLiteral("/../lib/veltrano/") + moduleName}) {
         module.setFileName(candidate);
@@ -79,7 +80,7 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &modu
             return std::unique_ptr<QCoreApplication>(create(argc, argv));
         error = module.errorString();
     }
-    return nullptr;
+    return fail(error);
 }
 
 namespace {
@@ -110,17 +111,15 @@ int runTranslations(CliContext &context, const CliArguments &arguments)
     return runModuleCommand(VELTRANO_CLI_WINDOWS_TRANSLATIONS, context, arguments);
 }
 
-CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, QString &error)
+Result<CliTextPlayer> moduleTextPlayer(CliContext &context, const QStringList &serials)
 {
     using PlayText = void (*)(CliContext &, const QStringList &, const ProgramItem &, PreviewPlayer &);
     const auto play = reinterpret_cast<PlayText>(guiModule().resolve(VELTRANO_CLI_TEXT_PLAY));
-    if (!play) {
-        error = guiModule().errorString();
-        return {};
-    }
-    return [play, &context, serials](const ProgramItem &item, PreviewPlayer &player) {
+    if (!play)
+        return fail(guiModule().errorString());
+    return CliTextPlayer([play, &context, serials](const ProgramItem &item, PreviewPlayer &player) {
         play(context, serials, item, player);
-    };
+    });
 }
 
 int runFrameProgram(CliContext &context, const CliArguments &arguments)

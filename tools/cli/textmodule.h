@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/result.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -27,10 +29,10 @@ QString guiModuleOfCommand(int argc, char **argv);
 
 // Loads the module and creates the application through it: a QGuiApplication
 // (a QApplication for the windows module) on the offscreen platform unless
-// QT_QPA_PLATFORM names another (the modules never show a window). Null, with
-// the reason in `error`, when the module cannot be loaded.
-std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &module, int &argc, char **argv,
-                                                             QString &error);
+// QT_QPA_PLATFORM names another (the modules never show a window); the error
+// says why the module cannot be loaded.
+Result<std::unique_ptr<QCoreApplication>> createGuiModuleApplication(const QString &module, int &argc,
+                                                                     char **argv);
 
 // What the modules export, by these names.
 #define VELTRANO_CLI_TEXT_APPLICATION "veltranoCliTextApplication"
@@ -41,10 +43,9 @@ std::unique_ptr<QCoreApplication> createGuiModuleApplication(const QString &modu
 // The module's text renderer for play: renders the item's text for the
 // crosses of `serials` (every cross of the large family when there are none)
 // into pictures that are gone afterwards, and hands the player the preview
-// starts, as the editor does. Empty, with the reason in `error`, when the
-// module is not loaded.
+// starts, as the editor does; the error says why the module is not loaded.
 using CliTextPlayer = std::function<void(const ProgramItem &item, PreviewPlayer &player)>;
-CliTextPlayer moduleTextPlayer(CliContext &context, const QStringList &serials, QString &error);
+Result<CliTextPlayer> moduleTextPlayer(CliContext &context, const QStringList &serials);
 
 #define VELTRANO_CLI_WINDOWS_APPLICATION "veltranoCliWindowsApplication"
 #define VELTRANO_CLI_WINDOWS_TRANSLATIONS "veltranoCliWindowsTranslations"

@@ -35,15 +35,15 @@ void drawText(QPainter &painter, const QString &title, const QString &body)
 
 } // namespace
 
-QString writeHelpPicture(int choice, const QString &sourcePath, const QString &outputPath)
+Result<void> writeHelpPicture(int choice, const QString &sourcePath, const QString &outputPath)
 {
     if (choice < 0 || choice >= orientationpicture::Choices)
-        return QStringLiteral("rotation choice %1 is not 0..%2")
-            .arg(choice)
-            .arg(orientationpicture::Choices - 1);
+        return fail(QStringLiteral("rotation choice %1 is not 0..%2")
+                        .arg(choice)
+                        .arg(orientationpicture::Choices - 1));
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read %1: %2").arg(sourcePath, source.errorString());
+        return fail(QStringLiteral("cannot read %1: %2").arg(sourcePath, source.errorString()));
     const QString text = QString::fromUtf8(source.readAll()).trimmed();
     const QString title = text.section(QLatin1Char('\n'), 0, 0).trimmed();
     const QString body = text.section(QLatin1Char('\n'), 1).trimmed();
@@ -58,6 +58,6 @@ QString writeHelpPicture(int choice, const QString &sourcePath, const QString &o
     drawText(painter, title, body);
     painter.end();
     if (!picture.save(outputPath, "PNG"))
-        return QStringLiteral("cannot write %1").arg(outputPath);
+        return fail(QStringLiteral("cannot write %1").arg(outputPath));
     return {};
 }

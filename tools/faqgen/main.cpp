@@ -20,11 +20,11 @@ int usage(QTextStream &err)
     return 2;
 }
 
-int report(const QString &error, QTextStream &err)
+int report(const Result<void> &written, QTextStream &err)
 {
-    if (error.isEmpty())
+    if (written)
         return 0;
-    err << "veltrano-faqgen: " << error << '\n';
+    err << "veltrano-faqgen: " << written.error().message << '\n';
     return 1;
 }
 

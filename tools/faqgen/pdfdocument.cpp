@@ -21,11 +21,11 @@ QString firstHeading(const QString &markdown)
 
 } // namespace
 
-QString writeFaqPdf(const QString &sourcePath, const QString &outputPath)
+Result<void> writeFaqPdf(const QString &sourcePath, const QString &outputPath)
 {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read %1: %2").arg(sourcePath, source.errorString());
+        return fail(QStringLiteral("cannot read %1: %2").arg(sourcePath, source.errorString()));
     const QString markdown = QString::fromUtf8(source.readAll());
 
     QFile::remove(outputPath); // so that a failed write cannot leave an old document behind
@@ -44,6 +44,6 @@ QString writeFaqPdf(const QString &sourcePath, const QString &outputPath)
     document.setMarkdown(markdown);
     document.print(&writer);
     if (!QFile::exists(outputPath))
-        return QStringLiteral("cannot write %1").arg(outputPath);
+        return fail(QStringLiteral("cannot write %1").arg(outputPath));
     return {};
 }

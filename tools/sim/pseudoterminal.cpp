@@ -29,13 +29,11 @@ bool makeRaw(int descriptor)
 
 } // namespace
 
-std::unique_ptr<PseudoTerminal> PseudoTerminal::open(QString *error)
+Result<std::unique_ptr<PseudoTerminal>> PseudoTerminal::open()
 {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0) {
-        *error = systemError("posix_openpt");
-        return nullptr;
-    }
+    if (master < 0)
+        return fail(systemError("posix_openpt"));
     // A process the simulator starts must not inherit the line, or closing it
     // here would no longer look like an adapter pulled out.
     ::fcntl(master, F_SETFD, FD_CLOEXEC);
@@ -43,11 +41,11 @@ std::unique_ptr<PseudoTerminal> PseudoTerminal::open(QString *error)
     const char *name = ::grantpt(master) == 0 && ::unlockpt(master) == 0 ? ::ptsname(master) : nullptr;
     const int device = name ? ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
     if (device < 0 || !makeRaw(device)) {
-        *error = systemError("opening the pseudo-terminal");
+        const QString error = systemError("opening the pseudo-terminal");
         if (device >= 0)
             ::close(device);
         ::close(master);
-        return nullptr;
+        return fail(error);
     }
     return std::unique_ptr<PseudoTerminal>(new PseudoTerminal(master, device, QString::fromLocal8Bit(name)));
 }

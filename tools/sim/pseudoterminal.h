@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -14,8 +16,8 @@
 class PseudoTerminal
 {
 public:
-    // A new pair, the device set to raw 9600 8N1; nullptr with `error` set.
-    static std::unique_ptr<PseudoTerminal> open(QString *error);
+    // A new pair, the device set to raw 9600 8N1.
+    static Result<std::unique_ptr<PseudoTerminal>> open();
     ~PseudoTerminal();
 
     PseudoTerminal(const PseudoTerminal &) = delete;

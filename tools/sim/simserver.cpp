@@ -72,12 +72,12 @@ bool SimServer::start()
 
 bool SimServer::plugIn()
 {
-    QString error;
-    m_terminal = PseudoTerminal::open(&error);
-    if (!m_terminal) {
-        m_err << "veltrano-sim: " << error << Qt::endl;
+    Result<std::unique_ptr<PseudoTerminal>> opened = PseudoTerminal::open();
+    if (!opened) {
+        m_err << "veltrano-sim: " << opened.error().message << Qt::endl;
         return false;
     }
+    m_terminal = std::move(opened).value();
     m_notifier = std::make_unique<QSocketNotifier>(m_terminal->masterDescriptor(), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SimServer::readLine);
     m_out << "port " << m_terminal->devicePath() << Qt::endl;

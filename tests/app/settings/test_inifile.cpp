@@ -143,12 +143,14 @@ TEST_F(IniFileTest, GarbageIsSkippedWithoutCrashing)
     EXPECT_EQ(ini.readInteger("system", "commport", 1), 3);
 }
 
-TEST_F(IniFileTest, AFailedWriteLeavesTheFileAndReportsFalse)
+TEST_F(IniFileTest, AFailedWriteLeavesTheFileAndReportsTheSystemsReason)
 {
     // The file's folder is in fact a file: the temporary file cannot be made.
     writeBytes(path("blocker"), "not a folder");
     const IniFile impossible(path("blocker") + "/vividivu.ini");
-    EXPECT_FALSE(impossible.writeInteger("system", "font", 1));
+    const Result<void> written = impossible.writeInteger("system", "font", 1);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().message, "Not a directory");
 
     const IniFile ini = fileWith("[system]\nfont=0\n");
     ASSERT_TRUE(ini.writeInteger("system", "font", 1));
@@ -162,7 +164,9 @@ TEST_F(IniFileTest, AFileTooLargeToBeSettingsIsNeverWrittenBack)
     huge += QByteArray(17 * 1024 * 1024, ';');
     const IniFile ini = fileWith(huge);
     EXPECT_EQ(ini.readInteger("system", "font", 5), 0);
-    EXPECT_FALSE(ini.writeInteger("system", "font", 1));
+    const Result<void> written = ini.writeInteger("system", "font", 1);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().message, "larger than a settings file may be");
     EXPECT_EQ(readBytes(path()).size(), huge.size());
 }
 
@@ -182,7 +186,9 @@ TEST_F(IniFileTest, APathThatIsNotARegularFileReadsAsDefaultsAndIsNeverWritten)
         EXPECT_FALSE(ini.writeInteger("system", "commport", 3)) << special.toStdString();
         IniFile::Edit edit(ini);
         edit.setString("Language", "Language", "ENGLISH");
-        EXPECT_FALSE(edit.commit());
+        const Result<void> committed = edit.commit();
+        ASSERT_FALSE(committed) << special.toStdString();
+        EXPECT_EQ(committed.error().message, "not a regular file");
         EXPECT_FALSE(QFileInfo(special).isFile()) << "it is left as it was";
     }
 }

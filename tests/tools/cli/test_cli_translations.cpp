@@ -80,7 +80,7 @@ TEST_F(CliTranslations, WithoutLanguagesThereIsNothingToCheck)
 TEST_F(CliTranslations, TheDumpWritesTheBuiltInTextsOfEveryWindow)
 {
     copyShippedLanguages(); // a dump shows the built-in texts whatever the language
-    IniFile(home.filePath("vividivu.ini")).writeString("Language", "Language", "ENGLISH");
+    ASSERT_TRUE(IniFile(home.filePath("vividivu.ini")).writeString("Language", "Language", "ENGLISH"));
     const CliRun run = runCli({"translations", "dump"}, home.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QString example = home.filePath("example.ini");

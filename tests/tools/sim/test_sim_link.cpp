@@ -47,11 +47,6 @@ struct EditorSide {
     SettingCommands commands{link, ports, clock, reporter};
 };
 
-LinkOutcome outcomeOf(const LinkResult &result)
-{
-    return result.outcome;
-}
-
 std::vector<LinkOutcome> stepOutcomes(const RecordingReporter &reporter)
 {
     std::vector<LinkOutcome> outcomes;
@@ -69,15 +64,17 @@ TEST(SimulatedCross, EverySettingCommandIsAcknowledgedAndKept)
     const QByteArray special = "202612240900202612241900202612250900202612251200202612310900202612311700";
     const QDateTime sent = QDateTime::currentDateTime();
     for (const QString &serial : {kFirst, kSecond}) {
-        editor.commands.sendSyncGroup(serial, kFirst);
-        editor.commands.sendClock(serial);
-        editor.commands.sendBrightness(serial, brightnessTail(ProgramKind::Normal, BrightnessLevel::High));
-        editor.commands.sendBrightness(serial, brightnessTail(ProgramKind::Special, BrightnessLevel::Low));
-        editor.commands.sendSchedule(serial, ScheduleCommand::NormalHours, hours);
-        editor.commands.sendSchedule(serial, ScheduleCommand::SpecialHours, special);
-        editor.commands.sendSchedule(serial, ScheduleCommand::SwitchOff, "1930");
-        editor.commands.sendSchedule(serial, ScheduleCommand::SwitchOn, "0815");
-        editor.commands.setConfiguration(serial, {1, 2, 3, 12});
+        static_cast<void>(editor.commands.sendSyncGroup(serial, kFirst));
+        static_cast<void>(editor.commands.sendClock(serial));
+        static_cast<void>(editor.commands.sendBrightness(
+            serial, brightnessTail(ProgramKind::Normal, BrightnessLevel::High)));
+        static_cast<void>(editor.commands.sendBrightness(
+            serial, brightnessTail(ProgramKind::Special, BrightnessLevel::Low)));
+        static_cast<void>(editor.commands.sendSchedule(serial, ScheduleCommand::NormalHours, hours));
+        static_cast<void>(editor.commands.sendSchedule(serial, ScheduleCommand::SpecialHours, special));
+        static_cast<void>(editor.commands.sendSchedule(serial, ScheduleCommand::SwitchOff, "1930"));
+        static_cast<void>(editor.commands.sendSchedule(serial, ScheduleCommand::SwitchOn, "0815"));
+        static_cast<void>(editor.commands.setConfiguration(serial, {1, 2, 3, 12}));
     }
     EXPECT_EQ(stepOutcomes(editor.reporter), std::vector<LinkOutcome>(20, LinkOutcome::Done));
     EXPECT_TRUE(editor.reporter.failedTries.empty());
@@ -141,7 +138,8 @@ TEST(SimulatedCrossFaults, AMillionBytesOfNoiseNeitherHoldTheSimulatorNorKeepItF
         SimProcess sim(QStringList{"--serial", kFirst, "--garbage-after-ack", "1000000"} + pace);
         ASSERT_FALSE(sim.device().isEmpty());
         EditorSide editor(sim.device());
-        editor.commands.sendClock(kFirst); // whether the noise is read with the answer depends on timing
+        static_cast<void>(
+            editor.commands.sendClock(kFirst)); // whether the noise is read with the answer depends on timing
         EXPECT_EQ(sim.logOf("clock").last()["noiseAfter"], 1000000);
         EXPECT_EQ(sim.stop(), 0) << "SIGTERM ends it while the noise goes on";
     }
@@ -162,12 +160,13 @@ TEST(SimulatedCross, UpgradeBlocksVersionQueryAndRawWords)
     EditorSide editor(sim.device());
     const QByteArray empty = emptyBlockData();
     BlockExchange version = editor.link.QueryVersion(blockFrame(kFirst, BlockCommand::VersionQuery, empty));
-    EXPECT_EQ(version.result.outcome, LinkOutcome::Done) << describeLinkResult(version.result).toStdString();
+    EXPECT_EQ(outcomeOf(version.result), LinkOutcome::Done)
+        << describeLinkResult(version.result).toStdString();
     EXPECT_EQ(version.version.text, "190414.5");
 
     const QByteArray image = firmwareImage();
     const auto exchange = [&](BlockCommand command, const QByteArray &data) {
-        return editor.link.ExchangeBlock(blockFrame(kFirst, command, data), command).result.outcome;
+        return outcomeOf(editor.link.ExchangeBlock(blockFrame(kFirst, command, data), command).result);
     };
     EXPECT_EQ(exchange(BlockCommand::BeginUpgrade, empty), LinkOutcome::Done);
     for (int block = 0; block < firmwareBlockCount(image.size()); ++block)
@@ -198,7 +197,7 @@ TEST(SimulatedCross, FrameWithAWrongSumGetsNoAcknowledgement)
     payload[payload.size() - 1] = char(0xDC); // the sum of "00000-0000" is DD
     ASSERT_TRUE(editor.link.OpenPort().ok());
     ASSERT_TRUE(editor.link.WriteCommandBytes(wrapCommand(payload)).ok());
-    EXPECT_EQ(editor.link.WaitAck(0xAA).outcome, LinkOutcome::NoAnswer);
+    EXPECT_EQ(outcomeOf(editor.link.WaitAck(0xAA)), LinkOutcome::NoAnswer);
     editor.link.ClosePort();
     const QList<QJsonObject> frames = sim.logOf("sync-group");
     ASSERT_EQ(frames.size(), 1);
@@ -233,8 +232,8 @@ TEST(SimulatedCrossFaults, WrongAcknowledgementFailsACommandAndCostsAScheduleOne
     ASSERT_FALSE(sim.device().isEmpty());
     EditorSide editor(sim.device());
     const LinkResult clock = editor.commands.sendClock(kFirst);
-    EXPECT_EQ(clock.outcome, LinkOutcome::WrongAnswer);
-    EXPECT_EQ(clock.detail, "expected AA, received 55");
+    EXPECT_EQ(outcomeOf(clock), LinkOutcome::WrongAnswer);
+    EXPECT_EQ(clock.error().detail, "expected AA, received 55");
     EXPECT_TRUE(editor.commands.sendSchedule(kFirst, ScheduleCommand::SwitchOff, "2400").ok());
     EXPECT_EQ(editor.reporter.failedTries,
               (std::vector<std::pair<int, LinkOutcome>>{{1, LinkOutcome::WrongAnswer}}));
@@ -278,8 +277,8 @@ TEST(SimulatedCrossFaults, StrayBytesBeforeTheAnswer)
         QElapsedTimer real;
         real.start();
         const LinkResult result = editor.commands.sendClock(kFirst);
-        EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(result.detail, c.detail);
+        EXPECT_EQ(outcomeOf(result), c.outcome);
+        EXPECT_EQ(result.error().detail, c.detail);
         EXPECT_LT(std::chrono::milliseconds(real.elapsed()), editor.clock.real(5000ms)); // at once
         EXPECT_TRUE(editor.commands.sendClock(kFirst).ok()) << c.count; // the noise came once
     }
@@ -304,9 +303,10 @@ TEST(SimulatedCrossFaults, RefusedBlockIsReportedAndTheNextOneAccepted)
     ASSERT_FALSE(sim.device().isEmpty());
     EditorSide editor(sim.device());
     const QByteArray begin = blockFrame(kFirst, BlockCommand::BeginUpgrade, emptyBlockData());
-    EXPECT_EQ(editor.link.ExchangeBlock(begin, BlockCommand::BeginUpgrade).result.outcome,
+    EXPECT_EQ(outcomeOf(editor.link.ExchangeBlock(begin, BlockCommand::BeginUpgrade).result),
               LinkOutcome::Refused);
-    EXPECT_EQ(editor.link.ExchangeBlock(begin, BlockCommand::BeginUpgrade).result.outcome, LinkOutcome::Done);
+    EXPECT_EQ(outcomeOf(editor.link.ExchangeBlock(begin, BlockCommand::BeginUpgrade).result),
+              LinkOutcome::Done);
 }
 
 TEST(SimulatedCrossFaults, AdapterPulledOutMidOperationFailsThenWorksOncePluggedInAgain)
@@ -318,7 +318,7 @@ TEST(SimulatedCrossFaults, AdapterPulledOutMidOperationFailsThenWorksOncePlugged
         EXPECT_TRUE(editor.commands.sendClock(kFirst).ok());
         const LinkResult pulled =
             editor.commands.sendBrightness(kFirst, brightnessTail(ProgramKind::Normal, BrightnessLevel::Low));
-        EXPECT_EQ(pulled.outcome, LinkOutcome::PortLost) << describeLinkResult(pulled).toStdString();
+        EXPECT_EQ(outcomeOf(pulled), LinkOutcome::PortLost) << describeLinkResult(pulled).toStdString();
     }
     // Plugged in again, the adapter has a device of its own (the old path may
     // by then belong to another pseudo-terminal of the machine).

@@ -89,9 +89,9 @@ TEST(SimulatedCrossTransfer, AProgramFileReachesTwoCrossesWithItsTextsPageByPage
     // The pictures of the two texts, as the editor renders them for LD crosses.
     QList<QList<QStringList>> pictures;
     for (const QString &name : QDir(home.path()).entryList({"*_LD0.bmp"}, QDir::Files, QDir::Name)) {
-        const PagePictureRead read = readPagePicture(home.filePath(name));
-        ASSERT_TRUE(read.picture) << name.toStdString();
-        pictures.append(picturePages(*read.picture));
+        const Result<PagePicture> read = readPagePicture(home.filePath(name));
+        ASSERT_TRUE(read) << name.toStdString();
+        pictures.append(picturePages(*read));
     }
     ASSERT_EQ(pictures.size(), 2);
     for (const QString &serial : {kFirst, kSecond}) {

@@ -88,9 +88,9 @@ protected:
 
     UpgradePackage unpacked()
     {
-        const UnpackResult result = unpackPackage(archive, home);
-        EXPECT_TRUE(result.package) << result.error.toStdString();
-        return result.package.value_or(UpgradePackage({}, {}));
+        const Result<UpgradePackage> result = unpackPackage(archive, home);
+        EXPECT_TRUE(result) << result.error().message.toStdString();
+        return result.valueOr(UpgradePackage({}, {}));
     }
 };
 
@@ -145,7 +145,7 @@ TEST_F(SimUpgrade, FirmwareBlockRefusedThreeTimesFailsTheUpgrade)
     const LoadOutcome outcome = side.sequence.load(home, package, side.check({kFirst, kSecond}, package));
     EXPECT_EQ(finalMessageLines(outcome), QStringList{"UPGRADE FAILED. PLEASE TRY AGAIN!"});
     EXPECT_EQ(outcome.failedCross, kFirst);
-    EXPECT_EQ(outcome.failure.outcome, LinkOutcome::Refused);
+    EXPECT_EQ(outcomeOf(outcome.failure), LinkOutcome::Refused);
 
     EXPECT_EQ(sim.logOf("firmware-block").size(), 3);
     EXPECT_EQ(sim.logOf("end-upgrade").size(), 1); // the end command follows even a failed upgrade
