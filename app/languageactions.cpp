@@ -5,6 +5,7 @@
 #include "app/i18n/mainwindowtexts.h"
 #include "app/i18n/translationengine.h"
 #include "app/ttpform.h"
+#include "ui/settingswritereport.h"
 #include "ui/tfiletypeform.h"
 #include "ui/tlanguageform.h"
 
@@ -67,7 +68,11 @@ void LanguageActions::applyAtStart(const QString &language, const QString &produ
 
 void LanguageActions::changeLanguage(const QString &language)
 {
-    m_switch.change(language);
+    // Told in the language just applied; the next start will not find it.
+    if (const Result<void> stored = m_switch.change(language); !stored) {
+        reportSettingsNotSaved(&m_window, m_window.messages().lookup(), m_window.home().settingsFile(),
+                               stored.error());
+    }
     useItemKindTexts();
     m_window.reloadAnimationCatalogue();
 }

@@ -47,13 +47,11 @@ void LanguageSwitch::applyAtStart(const QString &language)
     applyMainWindowChoices(language);
 }
 
-void LanguageSwitch::change(const QString &language)
+Result<void> LanguageSwitch::change(const QString &language)
 {
     applyToWindows(language, windows());
     setOkButtonSize(m_mainWindow, language);
     applyMainWindowChoices(language);
-    // The language is in use whether or not it is stored; a file that cannot
-    // be written is reported by the windows that save settings.
-    static_cast<void>(IniFile(m_home.settingsFile())
-                          .writeString(vividivu::language::section(), vividivu::language::key(), language));
+    return IniFile(m_home.settingsFile())
+        .writeString(vividivu::language::section(), vividivu::language::key(), language);
 }

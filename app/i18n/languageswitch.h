@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/homefolder.h"
+#include "app/settings/result.h"
 
 #include <QList>
 #include <QString>
@@ -29,8 +30,10 @@ public:
 
     // "Change language": every window in order, the OK button's size, the
     // banner and the yes/no captions; then the language is stored in the
-    // settings. The caller reloads what depends on it (the animation list).
-    void change(const QString &language);
+    // settings. The language is in use even when it could not be stored: the
+    // error says why not. The caller reloads what depends on it (the
+    // animation list).
+    Result<void> change(const QString &language);
 
 private:
     void applyToWindows(const QString &language, const QList<QWidget *> &windows);

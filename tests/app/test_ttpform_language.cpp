@@ -144,6 +144,24 @@ TEST_F(MainWindowLanguage, ChangingLanguageFromTheLanguageWindow)
     EXPECT_EQ(window->animationCatalogue().entries().first().name, "Croix défilante");
 }
 
+// The language is in use although the next start will not find it: the user
+// is told so, in the language just chosen.
+TEST_F(MainWindowLanguage, ALanguageThatCannotBeStoredIsReportedAndUsedAllTheSame)
+{
+    install("ENGLISH");
+    open();
+    // A folder where the settings file was: it reads as empty and is never
+    // written over.
+    ASSERT_TRUE(QFile::remove(home.settingsFile()));
+    ASSERT_TRUE(QDir().mkdir(home.settingsFile()));
+    QString message;
+    windowtesting::readNextMessage(message);
+    window->languageActions()->changeLanguage("ITALIANO");
+    EXPECT_EQ(message, "Impossibile salvare le impostazioni in " + QDir::toNativeSeparators(home.settingsFile()) +
+                           ": not a regular file");
+    EXPECT_EQ(title("timeForm"), "Orari di apertura");
+}
+
 TEST_F(MainWindowLanguage, CtrlZeroDumpsTheCurrentTextsIntoExampleIni)
 {
     install("NEDERLANDS");

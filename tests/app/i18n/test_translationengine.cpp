@@ -490,7 +490,7 @@ TEST_F(LanguageSwitchTest, ChangingLanguageAppliesEveryWindowAndStoresTheLanguag
     EXPECT_EQ(parts.captions(), (QStringList{"YES", "NO", "YES", "NO", "YES", "NO"}));
     EXPECT_EQ(parts.preview[0]->text(), "Preview");
 
-    languages.change("FRANCAIS");
+    EXPECT_TRUE(languages.change("FRANCAIS"));
     EXPECT_EQ(day->text(), "LUNDI");
     EXPECT_EQ(timeForm->windowTitle(), "Opening hours")
         << "the French file has no caption: the last one stays";
