@@ -1,12 +1,10 @@
 #include "app/historyrestore.h"
 
 #include "app/programfileactions.h"
+#include "app/scheduleholder.h"
 #include "app/settings/inifile.h"
 #include "program/programmodel.h"
 #include "schedule/brightness.h"
-#include "ui/tfrmnewbright.h"
-#include "ui/tnewtime.h"
-#include "ui/ttimeform.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -37,8 +35,7 @@ HistoryRestore::HistoryRestore(Parts parts, SendStarter startSend)
     : m_parts(std::move(parts))
     , m_startSend(std::move(startSend))
 {
-    Q_ASSERT(m_parts.programs && m_parts.programFiles && m_parts.timeForm && m_parts.newTime &&
-             m_parts.newBright);
+    Q_ASSERT(m_parts.programs && m_parts.programFiles && m_parts.schedules);
 }
 
 bool HistoryRestore::restoreRecord(const HistoryRecord &record)
@@ -90,8 +87,7 @@ bool HistoryRestore::restoreProgram(const HistoryRecord &record, Program program
         restoreHours(record.normalPeriod);
     else
         restoreSpecialPeriods(record.specialPeriod);
-    m_parts.newBright->setProgramKind(programKindOf(program));
-    m_parts.newBright->refresh();
+    m_parts.schedules->showBrightnessOf(programKindOf(program));
     return true;
 }
 
@@ -111,13 +107,13 @@ QString HistoryRestore::cannotStoreBrightness() const
 
 bool HistoryRestore::restoreHours(const std::optional<QString> &hoursText)
 {
-    return hoursText && m_parts.timeForm->restoreFromText(*hoursText);
+    return hoursText && m_parts.schedules->restoreHours(*hoursText);
 }
 
-// The window tells itself when a date of the text does not read.
+// The special periods tell the user when a date of the text does not read.
 bool HistoryRestore::restoreSpecialPeriods(const std::optional<QString> &specialHoursText)
 {
-    return specialHoursText && m_parts.newTime->restoreFromText(*specialHoursText);
+    return specialHoursText && m_parts.schedules->restoreSpecialPeriods(*specialHoursText);
 }
 
 bool HistoryRestore::refuse(const HistoryRecord &record, const QString &reason)

@@ -13,9 +13,7 @@
 class ProgramFileActions;
 class ProgramModel;
 class QWidget;
-class TfrmNewBright;
-class TnewTime;
-class TtimeForm;
+class ScheduleHolder;
 
 // A send started from the history: the kind of send of a record, to be sent
 // to the crosses the user ticks among the record's crosses (the known-crosses
@@ -34,7 +32,7 @@ HistorySend historySendOf(const HistoryRecord &record);
 // How the editor takes a record of the history back. Restoring puts the
 // values of its kind where the send reads them: a brightness record's values
 // become the normal program's brightness, an hours record's text the
-// opening-hours window's, and a full send brings back its brightness, its
+// opening hours, and a full send brings back its brightness, its
 // schedule and its program copy as the program being edited. Repeating then
 // starts the send of its kind, through `startSend`.
 class HistoryRestore final : public HistoryRecordTarget
@@ -44,9 +42,7 @@ public:
         HomeFolder home;
         ProgramModel *programs = nullptr;
         ProgramFileActions *programFiles = nullptr;
-        TtimeForm *timeForm = nullptr;
-        TnewTime *newTime = nullptr;
-        TfrmNewBright *newBright = nullptr;
+        ScheduleHolder *schedules = nullptr;
         QWidget *dialogParent = nullptr; // of the boxes telling why a record cannot be restored
     };
     using SendStarter = std::function<void(const HistorySend &)>;

@@ -7,26 +7,27 @@
 
 #include <memory>
 
-class MessageTable;
+class Editor;
 class QAction;
+class QMainWindow;
 class QShortcut;
 class QToolButton;
-class TfiletypeForm;
 class TlanguageForm;
-class Ttpform;
+class EditorWindows;
 
-// The main window's side of the translations: the item-type and language
-// windows, the language button with the banner of the language in use, the
-// "Language" menu entry, the stored language applied at the first showing,
-// "Change language" from the language window, and the text dump of Ctrl+0.
+// The main window's side of the translations: the language button with the
+// banner of the language in use, the "Language" menu entry, the stored
+// language applied at the first showing, "Change language" from the language
+// window, the language in use given to windows built later, and the text dump
+// of Ctrl+0.
 class LanguageActions : public QObject
 {
     Q_OBJECT
 
 public:
-    // `languageEntry` is the menu entry that opens the language window;
-    // `messages` is the window's message table, which applying a language fills.
-    LanguageActions(Ttpform &window, QAction &languageEntry, MessageTable &messages);
+    // `languageEntry` is the menu entry that opens the language window; the
+    // item-type and language windows come from `windows`.
+    LanguageActions(Editor &editor, QMainWindow &mainWindow, QAction &languageEntry, EditorWindows &windows);
     ~LanguageActions() override;
 
     // Applies the stored language to every window, as the first showing of
@@ -34,9 +35,12 @@ public:
     void applyAtStart(const QString &language, const QString &productCaption);
     // "Change language": every window, the stored language, the animation list.
     void changeLanguage(const QString &language);
+    // A window built after the start gets the language in use.
+    void translateNewWindow(QWidget &window) { m_switch.applyToNewWindow(window); }
 
-    // Every window, in the order a language is applied to them.
-    QList<QWidget *> windows() const { return m_switch.windows(); }
+    // Every window, in the order a language is applied to them; the windows
+    // not built yet are built first.
+    QList<QWidget *> windows() const;
 
     // Writes the current texts of every window, shown or not, and the first
     // message texts into example.ini of the home folder; false when the file
@@ -44,20 +48,18 @@ public:
     // translator's tool).
     bool dumpTexts() const;
 
-    TlanguageForm *languageWindow() const { return m_languageWindow; }
-    TfiletypeForm *itemTypeWindow() const { return m_itemTypes; }
     QToolButton *languageButton() const { return m_languageButton; }
     QShortcut *dumpShortcut() const { return m_dumpShortcut; }
+    void showLanguageWindow();
 
 private:
     void createLanguageButton();
-    void showLanguageWindow();
     void useItemKindTexts();
 
-    Ttpform &m_window;
+    Editor &m_editor;
+    QMainWindow &m_mainWindow;
+    EditorWindows &m_windows;
     LanguageSwitch m_switch;
-    TfiletypeForm *m_itemTypes = nullptr;
-    TlanguageForm *m_languageWindow = nullptr;
     QToolButton *m_languageButton = nullptr;
     QShortcut *m_dumpShortcut = nullptr;
 };

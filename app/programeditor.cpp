@@ -1,11 +1,10 @@
 #include "app/programeditor.h"
 
+#include "app/scheduleholder.h"
 #include "program/programfilewriter.h"
 #include "ui/editorpanel.h"
 #include "ui/previewdriver.h"
 #include "ui/programarea.h"
-#include "ui/tfrmmessage.h"
-#include "ui/tfrmnewbright.h"
 
 #include <QListWidget>
 #include <QMessageBox>
@@ -27,8 +26,7 @@ ProgramEditor::ProgramEditor(Parts parts, TextRenderer renderText, MessageTextLo
     , m_area(parts.area)
     , m_panel(parts.panel)
     , m_preview(parts.preview)
-    , m_listWarning(parts.listWarning)
-    , m_brightness(parts.brightness)
+    , m_schedules(parts.schedules)
     , m_renderText(std::move(renderText))
     , m_messages(std::move(messages))
     , m_dialogParent(dialogParent)
@@ -47,7 +45,6 @@ void ProgramEditor::initConnections()
     connect(&m_area, &ProgramArea::clearClicked, this, &ProgramEditor::clearAll);
     connect(&m_area, &ProgramArea::previewClicked, this, &ProgramEditor::togglePreview);
     connect(&m_area, &ProgramArea::sendClicked, this, &ProgramEditor::sendRequested);
-    connect(&m_area, &ProgramArea::checkBoxClicked, &m_listWarning, &TfrmMessage::warnIfStillShown);
     connect(&m_area, &ProgramArea::dateWindowCopyRequested, this, &ProgramEditor::copyDateWindow);
     connect(&m_panel, &EditorPanel::itemCreated, this, &ProgramEditor::playItem);
     connect(&m_panel, &EditorPanel::itemChanged, this, &ProgramEditor::playItem);
@@ -129,8 +126,7 @@ void ProgramEditor::commitPending()
     m_area.setEnabled(true);
     m_area.enableProgramButtons(program);
     m_area.showProgram(program, committed ? m_programs.itemCount(program) - 1 : m_area.selectedRow(program));
-    m_brightness.setProgramKind(programKindOf(program));
-    m_brightness.refresh();
+    m_schedules.showBrightnessOf(programKindOf(program));
 }
 
 void ProgramEditor::deleteSelected(Program program)

@@ -11,8 +11,7 @@
 class EditorPanel;
 class PreviewDriver;
 class ProgramArea;
-class TfrmMessage;
-class TfrmNewBright;
+class ScheduleHolder;
 class QWidget;
 
 // The program editing of the main window: carries out what the program area
@@ -34,8 +33,8 @@ public:
         ProgramArea &area;
         EditorPanel &panel;
         PreviewDriver &preview;
-        TfrmMessage &listWarning;
-        TfrmNewBright &brightness;
+        // Shows the brightness of the program an item was committed to.
+        ScheduleHolder &schedules;
     };
 
     ProgramEditor(Parts parts, TextRenderer renderText, MessageTextLookup messages, QWidget *dialogParent);
@@ -82,8 +81,7 @@ private:
     ProgramArea &m_area;
     EditorPanel &m_panel;
     PreviewDriver &m_preview;
-    TfrmMessage &m_listWarning;
-    TfrmNewBright &m_brightness;
+    ScheduleHolder &m_schedules;
     TextRenderer m_renderText;
     MessageTextLookup m_messages;
     QWidget *m_dialogParent;

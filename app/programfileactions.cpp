@@ -1,12 +1,10 @@
 #include "app/programfileactions.h"
 
+#include "app/scheduleholder.h"
 #include "link/crossselection.h"
 #include "program/programfields.h"
 #include "program/programfilereader.h"
 #include "program/programfolders.h"
-#include "ui/tfrmnewbright.h"
-#include "ui/tnewtime.h"
-#include "ui/ttimeform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,17 +25,16 @@ QString shown(const QString &path)
 } // namespace
 
 ProgramFileActions::ProgramFileActions(const HomeFolder &home, ProgramModel &programs,
-                                       CrossChoice &crossChoice, Windows windows, QWidget *dialogParent,
-                                       std::unique_ptr<ProgramFileDialogs> dialogs)
+                                       CrossChoice &crossChoice, ScheduleHolder &schedules,
+                                       QWidget *dialogParent, std::unique_ptr<ProgramFileDialogs> dialogs)
     : QObject(dialogParent)
     , m_home(home)
     , m_programs(programs)
     , m_crossChoice(crossChoice)
-    , m_windows(windows)
+    , m_schedules(schedules)
     , m_dialogParent(dialogParent)
     , m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<QtProgramFileDialogs>())
 {
-    Q_ASSERT(m_windows.timeForm && m_windows.newTime && m_windows.newBright);
 }
 
 ProgramFileActions::~ProgramFileActions() = default;
@@ -55,7 +52,7 @@ bool ProgramFileActions::saveProgramAs()
     const QString path = m_dialogs->chooseSaveFile(m_dialogParent, folderOf(programFolder(program)));
     if (path.isEmpty())
         return false;
-    m_windows.timeForm->loadEditor();
+    m_schedules.reloadHours();
     return save(withTableSuffix(path), SaveReport::MessageBox);
 }
 
@@ -107,7 +104,7 @@ bool ProgramFileActions::openHistoryProgram(const QString &historyPath)
 ProgramFileContext ProgramFileActions::writeContext(Program program) const
 {
     const QString schedule =
-        program == Program::Special ? m_windows.newTime->specialHoursText() : m_windows.timeForm->hoursText();
+        program == Program::Special ? m_schedules.specialHoursText() : m_schedules.hoursText();
     return ProgramFileContext{m_home, schedule, m_crossChoice.synchronise};
 }
 
@@ -148,8 +145,7 @@ bool ProgramFileActions::open(const QString &path, ScheduleTo scheduleTo, ReadIn
         m_crossChoice.synchronise = staged.isyesorno;
         handOverSchedule(program, staged.TimeSect, scheduleTo);
     }
-    m_windows.newBright->setProgramKind(programKindOf(program));
-    m_windows.newBright->refresh();
+    m_schedules.showBrightnessOf(programKindOf(program));
     emit programRead(program);
     if (!problems.isEmpty()) {
         m_dialogs->showError(m_dialogParent, QStringLiteral("The program %1 was opened, but: %2")
@@ -161,7 +157,7 @@ bool ProgramFileActions::open(const QString &path, ScheduleTo scheduleTo, ReadIn
 void ProgramFileActions::handOverSchedule(Program program, const QString &scheduleText, ScheduleTo scheduleTo)
 {
     if (program == Program::Normal)
-        m_windows.timeForm->restoreFromText(scheduleText);
+        m_schedules.restoreHours(scheduleText);
     else if (scheduleTo == ScheduleTo::EitherProgram)
-        m_windows.newTime->restoreFromText(scheduleText);
+        m_schedules.restoreSpecialPeriods(scheduleText);
 }

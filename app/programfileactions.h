@@ -9,9 +9,7 @@
 #include <memory>
 #include <utility>
 
-class TfrmNewBright;
-class TnewTime;
-class TtimeForm;
+class ScheduleHolder;
 struct CrossChoice;
 
 // Where the failure of a save is told: in an error box, or for a save that a
@@ -32,16 +30,10 @@ class ProgramFileActions : public QObject
     Q_OBJECT
 
 public:
-    // The windows an opening hands its values to; they live as long as the
-    // main window.
-    struct Windows {
-        TtimeForm *timeForm = nullptr;
-        TnewTime *newTime = nullptr;
-        TfrmNewBright *newBright = nullptr;
-    };
-
+    // `schedules` gives the schedule a save writes and takes the schedule and
+    // brightness an opening reads; it lives as long as this object.
     ProgramFileActions(const HomeFolder &home, ProgramModel &programs, CrossChoice &crossChoice,
-                       Windows windows, QWidget *dialogParent,
+                       ScheduleHolder &schedules, QWidget *dialogParent,
                        std::unique_ptr<ProgramFileDialogs> dialogs = nullptr);
     ~ProgramFileActions() override;
 
@@ -49,8 +41,8 @@ public:
     // is no program being edited, the dialog was cancelled, or it failed (the
     // reason has been shown).
 
-    // Save dialog in Data1 (normal) or Data2 (special); the opening-hours
-    // window reloads its fields before the table is written.
+    // Save dialog in Data1 (normal) or Data2 (special); the opening hours are
+    // read again before the table is written.
     bool saveProgramAs();
     // The dialogs to show from now on (tests answer them).
     void setDialogs(std::unique_ptr<ProgramFileDialogs> dialogs) { m_dialogs = std::move(dialogs); }
@@ -59,8 +51,8 @@ public:
     bool saveProgramToFolder(const QString &folder, SaveReport report = SaveReport::MessageBox);
     // No dialog: the table `tableName` in `folder` (the send history's "temp").
     bool saveProgramToHistory(const QString &folder, const QString &tableName);
-    // Open dialog in Data1 or Data2; the schedule of a normal program goes to
-    // the opening-hours window.
+    // Open dialog in Data1 or Data2; the schedule of a normal program becomes
+    // the opening hours.
     bool openProgram();
     // What an opening puts the file's items into: the program as it is (the
     // items past the file's keep nothing but their slots), or the program
@@ -68,11 +60,11 @@ public:
     // program is only touched once the file has been read and checked.
     enum class ReadInto { Program, ClearedProgram };
 
-    // Open dialog in `folder`; the schedule goes to the opening-hours window
-    // (normal program) or the special-periods window (special program).
+    // Open dialog in `folder`; the schedule becomes the opening hours (normal
+    // program) or the special periods (special program).
     bool openProgramFromFolder(const QString &folder, ReadInto into = ReadInto::Program);
     // No dialog: the table of that file name in "temp" of the home folder;
-    // the schedule of a normal program goes to the opening-hours window.
+    // the schedule of a normal program becomes the opening hours.
     bool openHistoryProgram(const QString &historyPath);
 
 signals:
@@ -96,7 +88,7 @@ private:
     HomeFolder m_home;
     ProgramModel &m_programs;
     CrossChoice &m_crossChoice;
-    Windows m_windows;
+    ScheduleHolder &m_schedules;
     QWidget *m_dialogParent;
     std::unique_ptr<ProgramFileDialogs> m_dialogs;
 };

@@ -2,6 +2,7 @@
 
 #include "app/programeditor.h"
 #include "app/programfileactions.h"
+#include "app/sendquestions.h"
 #include "link/crossselection.h"
 #include "link/knowncrosses.h"
 #include "program/programfolders.h"
@@ -9,7 +10,6 @@
 #include "ui/editorpanel.h"
 #include "ui/programarea.h"
 #include "ui/tfrmaskopen.h"
-#include "ui/tfrmcrosslist.h"
 
 namespace {
 
@@ -33,13 +33,10 @@ bool ProgramStarts::detectCrosses()
     if (start == StartChoice::NoCross)
         return false;
     if (start == StartChoice::AskUser) {
-        // The window's close cancels a send; at a start no send is running.
-        const bool sendCancelled = m_parts.sendSession.sendCancelled;
-        m_parts.crossList.openForSend();
-        const bool chosen = m_parts.crossList.exec() == QDialog::Accepted;
-        m_parts.sendSession.sendCancelled = sendCancelled;
+        const std::optional<CrossChoice> chosen = m_parts.crosses.chooseCrosses({}, m_parts.crossChoice);
         if (!chosen)
             return false;
+        m_parts.crossChoice = *chosen;
     }
     m_parts.programs.setCrossClass(m_parts.crossChoice.crossClass);
     emit crossesDetected();

@@ -5,15 +5,14 @@
 
 #include <QObject>
 
+class CrossChooser;
 class EditorPanel;
 class ProgramArea;
 class ProgramEditor;
 class ProgramFileActions;
 class ProgramModel;
 class TfrmAskOpen;
-class TfrmCrossList;
 struct CrossChoice;
-struct SendSession;
 
 // The three start buttons of the main window: START (`btn11`) begins a new
 // normal program, the second start (`btn12`) a new special (on-duty)
@@ -33,12 +32,11 @@ public:
     struct Parts {
         ProgramModel &programs;
         CrossChoice &crossChoice;
-        SendSession &sendSession;
         ProgramFileActions &files;
         ProgramArea &area;
         EditorPanel &panel;
         ProgramEditor &editor;
-        TfrmCrossList &crossList;
+        CrossChooser &crosses;
         TfrmAskOpen &askOpen;
     };
 

@@ -2,6 +2,8 @@
 
 #include "app/animationcatalogueloader.h"
 #include "app/programfileactions.h"
+#include "app/scheduleholder.h"
+#include "app/sendquestions.h"
 #include "app/settings/inifile.h"
 #include "link/knowncrosses.h"
 #include "link/linkworker.h"
@@ -13,26 +15,37 @@
 #include "program/sendhistory.h"
 #include "render/animationcatalogue.h"
 #include "schedule/brightness.h"
-#include "ui/tformerror.h"
-#include "ui/tfrmcrosslist.h"
-#include "ui/tfrmnewbright.h"
-#include "ui/tnewtime.h"
-#include "ui/ttimeform.h"
 
 #include <QDateTime>
-#include <QMessageBox>
 
 #include <functional>
 #include <utility>
 
 namespace {
 
-// What the communication window shows while the send gets under way.
-const QString kPleaseWait = QStringLiteral("patientez svp...");
-
 ProgramKind kindOf(Program program)
 {
     return program == Program::Special ? ProgramKind::Special : ProgramKind::Normal;
+}
+
+void takeHours(SendDatabase &record, const WeekSendFields &fields)
+{
+    record.Timeness = fields.timeness.toLatin1();
+    record.TimeStop = fields.timeStop.toLatin1();
+    record.TimeStart = fields.timeStart.toLatin1();
+}
+
+// The crosses of the send, as the record carries them.
+void takeCrosses(SendDatabase &record, const QStringList &crosses)
+{
+    record.Count = 0;
+    for (const QString &serial : crosses) {
+        if (record.Count >= SendDatabase::MaxCrosses)
+            break;
+        record.Number[record.Count] = serial;
+        record.Style[record.Count] = 0;
+        ++record.Count;
+    }
 }
 
 // Hands every step to a function (which posts it to the window's thread).
@@ -51,47 +64,41 @@ private:
 
 } // namespace
 
-SendAction::SendAction(const HomeFolder &home, ProgramModel &programs, SendSession &session,
-                       CrossChoice &choice, LinkWorker &worker, const AnimationCatalogue &catalogue,
-                       Windows windows, QWidget *dialogParent)
-    : QObject(dialogParent)
-    , m_home(home)
-    , m_programs(programs)
-    , m_session(session)
-    , m_choice(choice)
-    , m_worker(worker)
-    , m_catalogue(catalogue)
-    , m_windows(windows)
-    , m_dialogParent(dialogParent)
+SendAction::SendAction(Parts parts, QObject *parent)
+    : QObject(parent)
+    , m_parts(std::move(parts))
 {
-    connect(m_windows.communication, &Tformerror::cancelRequested, this, &SendAction::cancel);
-    connect(m_windows.crossList, &TfrmCrossList::crossesChosen, this, &SendAction::crossesChosen);
-    // Validated after being opened from its menu entry, the brightness or
-    // working-hours window asks for its setting to be sent; the send starts
-    // once the window has closed.
-    connect(
-        m_windows.newBright, &TfrmNewBright::sendRequested, this,
-        [this] { sendSetting(PendingSendKind::Brightness); }, Qt::QueuedConnection);
-    connect(
-        m_windows.timeForm, &TtimeForm::sendRequested, this,
-        [this] { sendSetting(PendingSendKind::OpeningHours); }, Qt::QueuedConnection);
 }
 
 SendAction::~SendAction() = default;
 
 void SendAction::sendProgram(Program program)
 {
-    start({PendingSendKind::Program, program, false, {}});
+    start({PendingSendKind::Program, program, false, {}, {}});
 }
 
-void SendAction::sendSetting(PendingSendKind kind)
+void SendAction::sendClock()
 {
-    start({kind, Program::Normal, false, {}});
+    start({PendingSendKind::Clock, Program::Normal, false, {}, {}});
+}
+
+void SendAction::sendBrightness(const QByteArray &brightnessField)
+{
+    Request request{PendingSendKind::Brightness, Program::Normal, false, {}, {}};
+    request.record.Brightness = brightnessField;
+    start(std::move(request));
+}
+
+void SendAction::sendOpeningHours(const WeekSendFields &fields)
+{
+    Request request{PendingSendKind::OpeningHours, Program::Normal, false, {}, {}};
+    takeHours(request.record, fields);
+    start(std::move(request));
 }
 
 void SendAction::sendFromHistory(Program program, const QStringList &recordedCrosses, PendingSendKind kind)
 {
-    start({kind, program, true, recordedCrosses});
+    start({kind, program, true, recordedCrosses, {}});
 }
 
 void SendAction::cancel()
@@ -100,19 +107,17 @@ void SendAction::cancel()
         m_cancelled->store(true);
 }
 
-void SendAction::start(const Request &request)
+void SendAction::start(Request request)
 {
     if (m_running) {
-        tell(message(MessageId::SendRunning));
+        m_parts.questions.tell(m_parts.messages(MessageId::SendRunning));
         return;
     }
     m_running = true;
     emit sendStarting(request.program);
     if (request.kind == PendingSendKind::Program)
-        m_programs.CurrentProgram = request.program;
-    m_session.sendCancelled = false;
-    m_session.pendingSendKind = request.kind;
-    if (!showRepeatedSettingWindow(request) || !chooseCrosses(request)) {
+        m_parts.programs.CurrentProgram = request.program;
+    if (!askRepeatedSetting(request) || !chooseCrosses(request)) {
         end(request);
         return;
     }
@@ -123,121 +128,136 @@ void SendAction::start(const Request &request)
         end(request);
         return;
     }
-    SendRecord(request, *items);
+    SendRecord(std::move(request), *items);
 }
 
 // A brightness or hours send repeated from the history goes through its
 // window, as from its menu entry: the restored values are shown, and sent once
 // validated; closed without validating, nothing is sent.
-bool SendAction::showRepeatedSettingWindow(const Request &request)
+bool SendAction::askRepeatedSetting(Request &request)
 {
-    const bool brightness = request.kind == PendingSendKind::Brightness;
-    if (!request.fromHistory || (!brightness && request.kind != PendingSendKind::OpeningHours))
+    if (!request.fromHistory)
         return true;
-    // Not the menu's own send: the window only prepares the text.
-    m_session.pendingSendKind = PendingSendKind::Program;
-    if (brightness) {
-        m_windows.newBright->setProgramKind(ProgramKind::Normal);
-        m_windows.newBright->exec();
-    } else {
-        m_windows.timeForm->exec();
+    switch (request.kind) {
+    case PendingSendKind::Program:
+    case PendingSendKind::Clock:
+        return true;
+    case PendingSendKind::Brightness:
+        if (const std::optional<QByteArray> field = m_parts.questions.brightness(ProgramKind::Normal)) {
+            request.record.Brightness = *field;
+            return true;
+        }
+        return false;
+    case PendingSendKind::OpeningHours:
+        if (const std::optional<WeekSendFields> hours = m_parts.questions.openingHours()) {
+            takeHours(request.record, *hours);
+            return true;
+        }
+        return false;
     }
-    m_session.pendingSendKind = request.kind;
-    return !m_session.sendCancelled;
+    return false;
 }
 
 bool SendAction::chooseCrosses(const Request &request)
 {
     if (request.fromHistory)
         return showCrossList(request);
-    const QList<KnownCross> known = KnownCrosses(m_home);
+    const QList<KnownCross> known = KnownCrosses(m_parts.home);
     if (known.isEmpty()) {
-        tell(message(MessageId::NoCrossKnown).arg(m_home.file(QStringLiteral("Regedit"))));
+        m_parts.questions.tell(
+            m_parts.messages(MessageId::NoCrossKnown).arg(m_parts.home.file(QStringLiteral("Regedit"))));
         return false;
     }
     if (known.size() == 1)
         return takeOnlyKnownCross(known.constFirst().serial, request.program);
-    if (m_choice.choiceMade && m_session.record.Count > 0)
+    if (m_parts.choice.choiceMade && !m_parts.choice.crosses.isEmpty())
         return true; // the crosses chosen before stand
     return showCrossList(request);
 }
 
 bool SendAction::takeOnlyKnownCross(const QString &serial, Program program)
 {
-    SendDatabase &record = m_session.record;
-    record.Count = 1;
-    record.Number[0] = serial;
-    record.Style[0] = 0;
+    CrossChoice &choice = m_parts.choice;
+    choice.crosses = {serial};
     if (serial.startsWith(QLatin1String("FP")) && program == Program::Normal)
-        m_choice.crossClass = static_cast<int>(CrossClass::FP);
+        choice.crossClass = static_cast<int>(CrossClass::FP);
     // One cross has nothing to be synchronised with.
-    m_choice.synchronise = false;
-    m_choice.syncIdentifier = unsynchronisedIdentifier();
+    choice.synchronise = false;
+    choice.syncIdentifier = unsynchronisedIdentifier();
     return true;
 }
 
 bool SendAction::showCrossList(const Request &request)
 {
-    if (request.fromHistory)
-        m_windows.crossList->openForHistory(request.recordedCrosses);
-    else
-        m_windows.crossList->openForSend();
-    const bool confirmed = m_windows.crossList->exec() == QDialog::Accepted && !m_session.sendCancelled;
-    if (confirmed && !request.fromHistory)
-        m_choice.choiceMade = true;
-    return confirmed && m_session.record.Count > 0;
+    const CrossRequest crosses{request.fromHistory ? CrossRequest::Source::HistoryRecord
+                                                   : CrossRequest::Source::KnownCrosses,
+                               request.recordedCrosses};
+    const std::optional<CrossChoice> chosen = m_parts.questions.chooseCrosses(crosses, m_parts.choice);
+    if (!chosen)
+        return false;
+    m_parts.choice = *chosen;
+    emit crossesChosen();
+    if (!request.fromHistory)
+        m_parts.choice.choiceMade = true;
+    return !m_parts.choice.crosses.isEmpty();
 }
 
 // The whole program, read for the chosen crosses before anything is asked or
 // sent.
 std::optional<PreparedProgram> SendAction::prepare(Program program)
 {
-    QStringList crosses;
-    for (int i = 0; i < qMin(m_session.record.Count, SendDatabase::MaxCrosses); ++i)
-        crosses.append(m_session.record.Number[i]);
+    const QStringList crosses = m_parts.choice.crosses.mid(0, SendDatabase::MaxCrosses);
     AnimationCoding coding;
-    for (const AnimationEntry &entry : m_catalogue.entries())
+    for (const AnimationEntry &entry : m_parts.catalogue.entries())
         coding.catalogueNumbers.append(entry.number);
     coding.fpCross = hasFpCross(crosses);
-    coding.languageIndex = animationLanguageIndex(settingsLanguage(m_home));
-    Result<PreparedProgram> prepared = prepareProgram(m_programs.store(program), m_programs.dateAndTime(),
-                                                      coding, crosses, m_home, &readPagePicture);
+    coding.languageIndex = animationLanguageIndex(settingsLanguage(m_parts.home));
+    Result<PreparedProgram> prepared =
+        prepareProgram(m_parts.programs.store(program), m_parts.programs.dateAndTime(), coding, crosses,
+                       m_parts.home, &readPagePicture);
     if (!prepared) {
-        tell(message(MessageId::ProgramNotSent).arg(prepared.error().message));
+        m_parts.questions.tell(m_parts.messages(MessageId::ProgramNotSent).arg(prepared.error().message));
         return std::nullopt;
     }
     return std::move(prepared).value();
 }
 
-bool SendAction::FormShowSerial(const Request &request)
+bool SendAction::FormShowSerial(Request &request)
 {
     if (request.kind != PendingSendKind::Program)
         return true;
-    m_windows.newBright->setProgramKind(kindOf(request.program));
-    m_windows.newBright->exec();
-    if (m_session.sendCancelled)
+    const std::optional<QByteArray> brightness = m_parts.questions.brightness(kindOf(request.program));
+    if (!brightness)
         return false;
-    if (request.program == Program::Normal)
-        m_windows.timeForm->exec();
-    else
-        m_windows.newTime->exec();
-    if (m_session.sendCancelled)
+    request.record.Brightness = *brightness;
+    if (!askSchedule(request))
         return false;
-    return askSaveAndSend(request.program);
+    if (m_parts.questions.confirm(SendQuestion::SaveProgram))
+        m_parts.files.saveProgramToFolder(programClassFolder(request.program, m_parts.choice.crossClass));
+    return m_parts.questions.confirm(SendQuestion::SendProgram);
 }
 
-bool SendAction::askSaveAndSend(Program program)
+// The opening hours of the normal program, the special periods of the other.
+bool SendAction::askSchedule(Request &request)
 {
-    if (ask(MessageId::SaveHint))
-        m_windows.programFiles->saveProgramToFolder(programClassFolder(program, m_choice.crossClass));
-    return ask(MessageId::SendHint);
+    if (request.program != Program::Special) {
+        const std::optional<WeekSendFields> hours = m_parts.questions.openingHours();
+        if (hours)
+            takeHours(request.record, *hours);
+        return hours.has_value();
+    }
+    const std::optional<QString> periods = m_parts.questions.specialPeriods();
+    if (periods)
+        request.record.Timeness = periods->toLatin1();
+    return periods.has_value();
 }
 
-void SendAction::SendRecord(const Request &request, const PreparedProgram &items)
+void SendAction::SendRecord(Request request, const PreparedProgram &items)
 {
     const bool full = request.kind == PendingSendKind::Program;
-    SendContent content = contentOfRecord(m_session.record, request.kind, kindOf(request.program),
-                                          full ? m_choice.syncIdentifier : unsynchronisedIdentifier());
+    takeCrosses(request.record, m_parts.choice.crosses);
+    SendContent content = contentOfRecord(request.record, request.kind, kindOf(request.program),
+                                          full ? m_parts.choice.syncIdentifier : unsynchronisedIdentifier());
     content.items = items;
     if (!recordInHistory(request, content)) {
         end(request);
@@ -245,13 +265,12 @@ void SendAction::SendRecord(const Request &request, const PreparedProgram &items
     }
     m_summary = {};
     m_cancelled = std::make_shared<std::atomic<bool>>(false);
-    m_windows.communication->beginOperation(kPleaseWait);
-    m_windows.communication->setCancellable(true);
+    m_parts.questions.sendStarted();
     const auto post = [this](const StepReport &report) {
         QMetaObject::invokeMethod(
             this, [this, report] { stepReported(report); }, Qt::QueuedConnection);
     };
-    m_worker.submitPortJob(
+    m_parts.worker.submitPortJob(
         [content, post, cancelled = m_cancelled](SerialPort &port, LinkClock &clock, PortSelection &ports,
                                                  LinkReporter &reporter) {
             ForwardingObserver observer(post);
@@ -271,15 +290,15 @@ bool SendAction::recordInHistory(const Request &request, const SendContent &cont
     entry.program = request.kind == PendingSendKind::Program ? request.program : Program::Normal;
     entry.sentAt = QDateTime::currentDateTime();
     entry.crosses = content.crosses;
-    entry.synchronised = request.kind == PendingSendKind::Program && m_choice.synchronise;
+    entry.synchronised = request.kind == PendingSendKind::Program && m_parts.choice.synchronise;
     const BrightnessChoice bright =
-        loadBrightnessChoice(IniFile(m_home.settingsFile()).snapshot(), kindOf(entry.program));
+        loadBrightnessChoice(IniFile(m_parts.home.settingsFile()).snapshot(), kindOf(entry.program));
     entry.brightAutomatic = bright.automatic;
     entry.brightLevel = bright.level;
-    entry.hoursText = m_windows.timeForm->hoursText();
-    entry.specialHoursText = m_windows.newTime->specialHoursText();
+    entry.hoursText = m_parts.schedules.hoursText();
+    entry.specialHoursText = m_parts.schedules.specialHoursText();
     if (const Result<void> recorded = m_recorder->record(entry); !recorded) {
-        tell(recorded.error().message);
+        m_parts.questions.tell(recorded.error().message);
         return false;
     }
     return true;
@@ -288,52 +307,25 @@ bool SendAction::recordInHistory(const Request &request, const SendContent &cont
 void SendAction::stepReported(const StepReport &report)
 {
     m_summary.steps.append(report);
-    m_windows.communication->showSummary(summaryText(m_summary));
+    m_parts.questions.stepsReported(m_summary);
 }
 
 void SendAction::finish(const Request &request)
 {
-    Tformerror &communication = *m_windows.communication;
-    communication.setCancellable(false);
-    // A port that could not be opened hid the window; the summary is the
-    // outcome. Shown first: showing it again hides the help panel.
-    communication.show();
-    communication.raise();
-    if (m_summary.anyCancelled()) {
-        communication.showMessage(MessageId::SendCancelled, StatusColour::Red);
-    } else if (!m_summary.allAcknowledged()) {
-        communication.showMessage(MessageId::AnswerError, StatusColour::Red);
-        communication.showHelpPanel();
-    } else {
-        communication.showMessage(MessageId::SendingOk, StatusColour::Green);
-    }
+    if (m_summary.anyCancelled())
+        m_parts.questions.sendFinished(SendOutcome::Cancelled);
+    else if (!m_summary.allAcknowledged())
+        m_parts.questions.sendFinished(SendOutcome::Failed);
+    else
+        m_parts.questions.sendFinished(SendOutcome::Acknowledged);
     end(request);
 }
 
 void SendAction::end(const Request &request)
 {
     m_running = false;
-    m_session.pendingSendKind = PendingSendKind::Program;
     // The crosses of a history send are not the choice of the program.
     if (request.fromHistory)
-        m_choice.choiceMade = false;
+        m_parts.choice.choiceMade = false;
     emit sendEnded(request.program);
-}
-
-bool SendAction::ask(MessageId question)
-{
-    QMessageBox box(QMessageBox::Question, message(MessageId::SystemTitle), message(question),
-                    QMessageBox::Yes | QMessageBox::No, m_dialogParent);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void SendAction::tell(const QString &text)
-{
-    QMessageBox::warning(m_dialogParent, message(MessageId::SystemTitle), text);
-}
-
-QString SendAction::message(MessageId message) const
-{
-    return m_windows.communication->messageText(message);
 }

@@ -8,6 +8,7 @@
 #include "link/sendplan.h"
 #include "link/sendsummary.h"
 #include "program/programmodel.h"
+#include "schedule/hourstext.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,16 +20,14 @@
 class AnimationCatalogue;
 class LinkWorker;
 class ProgramFileActions;
-class QWidget;
+class ScheduleHolder;
 class SendHistoryRecorder;
-class TfrmCrossList;
-class TfrmNewBright;
-class Tformerror;
-class TnewTime;
-class TtimeForm;
+class SendQuestions;
 
 // The send action of the main window: the road from a send button, a menu
-// entry or the send history to the crosses.
+// entry or the send history to the crosses. What it asks the user, it asks
+// through SendQuestions, one answer per call; the kind of send and whether it
+// was given up belong to that one send.
 //
 // 1. The crosses: with one known cross it is taken without asking; with
 //    several, the known-crosses window is shown unless a choice has been made
@@ -39,44 +38,46 @@ class TtimeForm;
 //    whole is refused, naming what is wrong.
 // 3. FormShowSerial: for a full send the brightness window, then the
 //    opening-hours (or special-periods) window, then the questions whether to
-//    save and whether to send (caption SystemMSG, texts Savehint and
-//    Sendhint, No by default). Closing a window without validating it ends
+//    save and whether to send. Closing a window without validating it ends
 //    the send.
 // 4. SendRecord: the send is recorded in the history, then runs on the link's
-//    worker thread (SendSequence) while the communication window shows
-//    "patientez svp...", the progress, each step's outcome and a Cancel
-//    button; at the end, a summary per cross, and SendingOk only when every
-//    step of every cross was acknowledged.
-//
-// Texts come from the communication window's message lookup, by key.
+//    worker thread (SendSequence) while the communication window shows the
+//    progress, each step's outcome and a Cancel button; at the end, a
+//    summary per cross, and SendingOk only when every step of every cross was
+//    acknowledged.
 class SendAction final : public QObject
 {
     Q_OBJECT
 
 public:
-    struct Windows {
-        TfrmCrossList *crossList = nullptr;
-        TfrmNewBright *newBright = nullptr;
-        TtimeForm *timeForm = nullptr;
-        TnewTime *newTime = nullptr;
-        Tformerror *communication = nullptr;
-        ProgramFileActions *programFiles = nullptr;
+    struct Parts {
+        HomeFolder home;
+        ProgramModel &programs;
+        CrossChoice &choice;
+        LinkWorker &worker;
+        // The main window's current animation list, read when a send starts.
+        const AnimationCatalogue &catalogue;
+        SendQuestions &questions;
+        // The schedule texts recorded in the history.
+        const ScheduleHolder &schedules;
+        // Yes to the save question saves through it.
+        ProgramFileActions &files;
+        // The texts of what the send refuses (the language's message table).
+        MessageTextLookup messages;
     };
 
-    // `catalogue` is the main window's current animation list, read when a
-    // send starts.
-    SendAction(const HomeFolder &home, ProgramModel &programs, SendSession &session, CrossChoice &choice,
-               LinkWorker &worker, const AnimationCatalogue &catalogue, Windows windows,
-               QWidget *dialogParent);
+    explicit SendAction(Parts parts, QObject *parent = nullptr);
     ~SendAction() override;
 
     // The entry points.
     // The send buttons of the programs (button6: normal, cxButton5: special).
     void sendProgram(Program program);
-    // Kinds 1 to 3 of the normal program: SET TIME, and the brightness and
-    // working-hours windows validated after being opened from their menu
-    // entries.
-    void sendSetting(PendingSendKind kind);
+    // SET TIME: the clock of the normal program's crosses.
+    void sendClock();
+    // The brightness and working-hours windows validated after being opened
+    // from their menu entries: the texts they prepared, sent alone.
+    void sendBrightness(const QByteArray &brightnessField);
+    void sendOpeningHours(const WeekSendFields &fields);
     // A send repeated from the history: the known-crosses window lists the
     // recorded crosses, whatever is known; the choice made before is
     // forgotten afterwards. A brightness or hours send first shows its
@@ -105,39 +106,30 @@ signals:
     void crossesChosen();
 
 private:
+    // One send: its kind, its program, and the setting texts gathered for it.
     struct Request {
         PendingSendKind kind = PendingSendKind::Program;
         Program program = Program::Normal;
         bool fromHistory = false;
         QStringList recordedCrosses;
+        SendDatabase record;
     };
 
-    void start(const Request &request);
-    bool showRepeatedSettingWindow(const Request &request);
+    void start(Request request);
+    bool askRepeatedSetting(Request &request);
     bool chooseCrosses(const Request &request);
     bool takeOnlyKnownCross(const QString &serial, Program program);
     bool showCrossList(const Request &request);
     std::optional<PreparedProgram> prepare(Program program);
-    bool FormShowSerial(const Request &request);
-    bool askSaveAndSend(Program program);
-    void SendRecord(const Request &request, const PreparedProgram &items);
+    bool FormShowSerial(Request &request);
+    bool askSchedule(Request &request);
+    void SendRecord(Request request, const PreparedProgram &items);
     bool recordInHistory(const Request &request, const SendContent &content);
     void stepReported(const StepReport &report);
     void finish(const Request &request);
     void end(const Request &request);
 
-    bool ask(MessageId question);
-    void tell(const QString &text);
-    QString message(MessageId message) const;
-
-    HomeFolder m_home;
-    ProgramModel &m_programs;
-    SendSession &m_session;
-    CrossChoice &m_choice;
-    LinkWorker &m_worker;
-    const AnimationCatalogue &m_catalogue;
-    Windows m_windows;
-    QWidget *m_dialogParent;
+    Parts m_parts;
     SendHistoryRecorder *m_recorder = nullptr;
 
     bool m_running = false;

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/commandline.h"
+#include "app/editor.h"
 #include "app/icon/crossicon.h"
 #include "app/instanceslot.h"
 #include "app/pumpwait.h"
@@ -80,7 +81,9 @@ int runEditor(int argc, char **argv)
     if (slot.registerOrRaise() && commandLine.arguments.isEmpty())
         return 0;
 
-    Ttpform mainWindow(home, commandLine.startArgument(), crossPortOf(commandLine));
+    Editor editor(home, crossPortOf(commandLine));
+    editor.start();
+    Ttpform mainWindow(editor, commandLine.startArgument());
     QObject::connect(&slot, &InstanceSlot::raiseRequested, &mainWindow, &Ttpform::raiseFromAnotherStart);
     QObject::connect(&slot, &InstanceSlot::textReceived, &mainWindow, &Ttpform::receiveTextCommand);
     QObject::connect(&mainWindow, &Ttpform::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -96,14 +99,14 @@ int runEditor(int argc, char **argv)
     });
 
     if (!commandLine.noSplash)
-        showSplash(mainWindow.splashCaption());
+        showSplash(editor.splashCaption());
     if (stopped)
         return 0; // during the splash: the window closed before it was shown
 
     mainWindow.show();
     const int status = app.exec();
 
-    if (const auto launch = upgraderLaunchFor(mainWindow.handOffRequest(), home))
+    if (const auto launch = upgraderLaunchFor(editor.handOffRequest(), home))
         launchDetached(*launch);
     return status;
 }

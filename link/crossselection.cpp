@@ -159,23 +159,21 @@ QString CrossSelection::syncFieldText(const QString &suffix) const
     return m_syncPossible ? firstTicked() + QLatin1Char(' ') + suffix : QString();
 }
 
-QList<bool> CrossSelection::confirm(SendDatabase &record, CrossChoice &choice) const
+QList<bool> CrossSelection::confirm(CrossChoice &choice) const
 {
     choice.synchronise = m_synchronise;
     choice.syncIdentifier = m_synchronise ? firstTicked() : kNoSyncIdentifier;
     choice.fpCross = false;
     choice.nonLargeCross = false;
-    record.Count = 0;
+    choice.crosses.clear();
     QList<bool> ticks;
     for (const Entry &entry : m_entries) {
         ticks.append(entry.ticked);
-        // The record holds at most 61 crosses; a longer choice is cut there.
-        if (!entry.ticked || record.Count >= SendDatabase::MaxCrosses)
+        // A send record holds at most 61 crosses; a longer choice is cut there.
+        if (!entry.ticked || choice.crosses.size() >= SendDatabase::MaxCrosses)
             continue;
         choice.crossClass = static_cast<int>(entry.crossClass);
-        record.Number[record.Count] = entry.serial;
-        record.Style[record.Count] = 0;
-        ++record.Count;
+        choice.crosses.append(entry.serial);
         choice.nonLargeCross = choice.nonLargeCross || entry.crossClass != CrossClass::Large;
         choice.fpCross = choice.fpCross || entry.crossClass == CrossClass::FP;
     }

@@ -15,6 +15,9 @@ struct CrossChoice {
     bool choiceMade = false;    // since the program was started
     bool synchronise = false;   // the yes/no answer of the last confirmation
     QString syncIdentifier = QStringLiteral("00000-0000");
+    // The crosses of the sends, in selection order (at most
+    // SendDatabase::MaxCrosses); they stay chosen for later sends.
+    QStringList crosses;
 
     // The start of a run: no family detected, no flags.
     void reset() { *this = CrossChoice(); }
@@ -72,9 +75,9 @@ public:
     QString firstTicked() const;
     QString syncFieldText(const QString &suffix) const;
 
-    // OK: fills the send record and the choice; returns the tick of every row,
-    // in list order, for the crosses' `using` keys.
-    QList<bool> confirm(SendDatabase &record, CrossChoice &choice) const;
+    // OK: fills the choice with the ticked crosses and their flags; returns
+    // the tick of every row, in list order, for the crosses' `using` keys.
+    QList<bool> confirm(CrossChoice &choice) const;
 
 private:
     void applyTickRule(int row);

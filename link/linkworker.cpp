@@ -152,17 +152,31 @@ void LinkWorker::perform(quint64 number, const PortJob &job)
     emit operationFinished(!reporter.failed());
 }
 
-LinkThread::LinkThread(std::unique_ptr<LinkWorker> worker)
+LinkThread::LinkThread(std::unique_ptr<LinkWorker> worker, Start start)
     : m_worker(worker.release())
 {
     m_thread.setObjectName(QStringLiteral("serial link"));
     m_worker->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    if (start == Start::Now)
+        this->start();
+}
+
+void LinkThread::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
     m_thread.start();
 }
 
 LinkThread::~LinkThread()
 {
+    if (!m_started) {
+        // No event of the worker can be under way on a thread that never ran.
+        delete m_worker;
+        return;
+    }
     m_thread.quit();
     m_thread.wait();
 }

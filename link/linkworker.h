@@ -99,18 +99,25 @@ private:
 };
 
 // The thread a LinkWorker lives on; stops it and deletes the worker at the end.
+// Started later, the thread exists only from start() on: until then the
+// worker's jobs wait, and a thread never started costs nothing.
 class LinkThread final
 {
 public:
-    explicit LinkThread(std::unique_ptr<LinkWorker> worker);
+    enum class Start { Now, Later };
+
+    explicit LinkThread(std::unique_ptr<LinkWorker> worker, Start start = Start::Now);
     ~LinkThread();
 
     LinkThread(const LinkThread &) = delete;
     LinkThread &operator=(const LinkThread &) = delete;
 
     LinkWorker &worker() { return *m_worker; }
+    void start();
+    bool isStarted() const { return m_started; }
 
 private:
     QThread m_thread;
     LinkWorker *m_worker;
+    bool m_started = false;
 };

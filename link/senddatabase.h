@@ -21,12 +21,3 @@ struct SendDatabase {
     QByteArray TimeStop;                          // daily switch-off text
     QByteArray TimeStart;                         // daily switch-on text
 };
-
-// The state of the send in progress, owned by the main window. The settings
-// windows shown during a send set `sendCancelled` when they are closed without
-// being validated.
-struct SendSession {
-    SendDatabase record;
-    PendingSendKind pendingSendKind = PendingSendKind::Program;
-    bool sendCancelled = false;
-};

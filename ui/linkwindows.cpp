@@ -7,19 +7,33 @@
 
 void showLinkReportsIn(LinkWorker &worker, Tformerror &communication, TfrmPortError &portError)
 {
-    QObject::connect(&worker, &LinkWorker::statusChanged, &communication, &Tformerror::showMessage);
-    QObject::connect(&worker, &LinkWorker::progressChanged, &communication, &Tformerror::setProgress);
-    QObject::connect(&worker, &LinkWorker::helpPanelRequested, &communication, &Tformerror::showHelpPanel);
-    QObject::connect(&worker, &LinkWorker::operationFinished, &communication, [&worker, &communication] {
+    showLinkReportsIn(
+        worker, communication, [&communication]() -> Tformerror & { return communication; },
+        [&portError]() -> TfrmPortError & { return portError; });
+}
+
+void showLinkReportsIn(LinkWorker &worker, QObject &context, std::function<Tformerror &()> communication,
+                       std::function<TfrmPortError &()> portError)
+{
+    QObject::connect(&worker, &LinkWorker::statusChanged, &context,
+                     [communication](MessageId message, StatusColour colour) {
+                         communication().showMessage(message, colour);
+                     });
+    QObject::connect(&worker, &LinkWorker::progressChanged, &context,
+                     [communication](int percent) { communication().setProgress(percent); });
+    QObject::connect(&worker, &LinkWorker::helpPanelRequested, &context,
+                     [communication] { communication().showHelpPanel(); });
+    QObject::connect(&worker, &LinkWorker::operationFinished, &context, [&worker, communication] {
         if (!worker.hasPendingJobs())
-            communication.finishOperation();
+            communication().finishOperation();
     });
-    QObject::connect(&worker, &LinkWorker::portUnavailable, &portError,
-                     [&communication, &portError](const QString &, bool accessDenied) {
-                         portError.setAccessDenied(accessDenied);
-                         communication.hide();
-                         portError.show();
-                         portError.raise();
+    QObject::connect(&worker, &LinkWorker::portUnavailable, &context,
+                     [communication, portError](const QString &, bool accessDenied) {
+                         TfrmPortError &window = portError();
+                         window.setAccessDenied(accessDenied);
+                         communication().hide();
+                         window.show();
+                         window.raise();
                      });
 }
 

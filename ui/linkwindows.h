@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Tformerror;
 class TfrmPortError;
 
@@ -14,6 +16,10 @@ class TfrmPortError;
 // communication window may be closed; while another job is still queued it
 // stays locked.
 void showLinkReportsIn(LinkWorker &worker, Tformerror &communication, TfrmPortError &portError);
+// The same for windows built when first needed: each report asks for its
+// window then. The reports stop when `context` goes.
+void showLinkReportsIn(LinkWorker &worker, QObject &context, std::function<Tformerror &()> communication,
+                       std::function<TfrmPortError &()> portError);
 
 // An exchange that the user watches: the communication window opens with the
 // text of `message` (Sending) in green and its OK disabled, then the

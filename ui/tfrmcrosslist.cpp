@@ -6,13 +6,10 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
-TfrmCrossList::TfrmCrossList(const HomeFolder &home, CrossChoice &choice, SendSession &session,
-                             QWidget *parent)
+TfrmCrossList::TfrmCrossList(const HomeFolder &home, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmCrossList>())
     , m_home(home)
-    , m_choice(choice)
-    , m_session(session)
 {
     m_ui->setupUi(this);
     initConnections();
@@ -45,10 +42,12 @@ void TfrmCrossList::openForHistory(const QStringList &recordedSerials)
     showSelection();
 }
 
-void TfrmCrossList::reject()
+std::optional<CrossChoice> TfrmCrossList::choose(const CrossChoice &current)
 {
-    m_session.sendCancelled = true;
-    QDialog::reject();
+    m_choice = current;
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_choice;
 }
 
 void TfrmCrossList::onItemChanged(QListWidgetItem *item)
@@ -65,9 +64,8 @@ void TfrmCrossList::onSyncAnswer()
 
 void TfrmCrossList::onOk()
 {
-    const QList<bool> ticks = m_selection.confirm(m_session.record, m_choice);
+    const QList<bool> ticks = m_selection.confirm(m_choice);
     rememberTicks(ticks);
-    emit crossesChosen();
     accept();
 }
 

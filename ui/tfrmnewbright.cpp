@@ -3,9 +3,10 @@
 
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
-#include "link/senddatabase.h"
 #include "ui/brightnesspictures.h"
 #include "ui/settingswritereport.h"
+
+#include <utility>
 
 namespace {
 
@@ -23,11 +24,10 @@ std::optional<int> noticePageOf(const QString &language)
 
 } // namespace
 
-TfrmNewBright::TfrmNewBright(const HomeFolder &home, SendSession &session, QWidget *parent)
+TfrmNewBright::TfrmNewBright(const HomeFolder &home, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmNewBright>())
     , m_home(home)
-    , m_session(session)
 {
     m_ui->setupUi(this);
     m_buttons = {m_ui->btnBright1, m_ui->btnBright2, m_ui->btnBright3, m_ui->btnBright4};
@@ -40,6 +40,25 @@ TfrmNewBright::TfrmNewBright(const HomeFolder &home, SendSession &session, QWidg
 }
 
 TfrmNewBright::~TfrmNewBright() = default;
+
+std::optional<QByteArray> TfrmNewBright::askForSend(ProgramKind kind)
+{
+    m_ownSend = false;
+    setProgramKind(kind);
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_sendField;
+}
+
+void TfrmNewBright::openForOwnSend()
+{
+    // No program is being edited from the menu: the normal program's choice.
+    setProgramKind(ProgramKind::Normal);
+    m_ownSend = true;
+    show();
+    raise();
+    activateWindow();
+}
 
 int TfrmNewBright::noticePage() const
 {
@@ -78,7 +97,7 @@ void TfrmNewBright::showNoticeOfLanguage()
 void TfrmNewBright::pressButton(int index)
 {
     m_pending = brightnessChoiceForIndex(index);
-    m_session.record.Brightness = brightnessPressField(m_kind, index);
+    m_sendField = brightnessPressField(m_kind, index);
     drawButtons(index);
 }
 
@@ -93,22 +112,19 @@ void TfrmNewBright::validate()
             reportSettingsNotSaved(this, m_messages, settings.path(), saved.error());
     }
     const int index = brightnessIndex(storedChoice()).value_or(*brightnessIndex(m_pending));
-    m_session.record.Brightness = brightnessOkField(m_kind, index);
+    m_sendField = brightnessOkField(m_kind, index);
+    const bool ownSend = std::exchange(m_ownSend, false);
     accept();
-    if (m_session.pendingSendKind == PendingSendKind::Brightness)
-        emit sendRequested();
-    m_session.pendingSendKind = PendingSendKind::Program;
+    if (ownSend)
+        emit sendRequested(m_sendField);
 }
 
 void TfrmNewBright::done(int result)
 {
     if (isVisible()) {
         m_lastStored = storedChoice();
-        if (m_shownNotValidated) {
-            m_session.sendCancelled = true;
-            m_session.pendingSendKind = PendingSendKind::Program;
-        }
         m_shownNotValidated = false;
+        m_ownSend = false;
     }
     QDialog::done(result);
 }

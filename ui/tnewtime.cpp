@@ -2,7 +2,6 @@
 #include "ui_tnewtime.h"
 
 #include "app/settings/inifile.h"
-#include "link/senddatabase.h"
 #include "schedule/schedulestore.h"
 #include "schedule/sendablefields.h"
 #include "schedule/specialhourstext.h"
@@ -38,11 +37,10 @@ bool isCalendarKey(const QKeyEvent &event)
 
 } // namespace
 
-TnewTime::TnewTime(const HomeFolder &home, SendSession &session, Today today, QWidget *parent)
+TnewTime::TnewTime(const HomeFolder &home, Today today, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TnewTime>())
     , m_home(home)
-    , m_session(session)
     , m_today(std::move(today))
     , m_periods(SpecialPeriods::startingOn(m_today()))
 {
@@ -59,6 +57,13 @@ TnewTime::TnewTime(const HomeFolder &home, SendSession &session, Today today, QW
 }
 
 TnewTime::~TnewTime() = default;
+
+std::optional<QString> TnewTime::askForSend()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_validated;
+}
 
 void TnewTime::connectControls()
 {
@@ -126,6 +131,7 @@ bool TnewTime::restoreFromText(const QString &specialHoursText)
 
 void TnewTime::showEvent(QShowEvent *event)
 {
+    m_validated.reset();
     QDialog::showEvent(event);
     loadPeriods();
 }
@@ -134,10 +140,6 @@ void TnewTime::done(int result)
 {
     if (isVisible()) {
         m_savedSpecialHoursText = m_specialHoursText;
-        if (m_shownNotValidated) {
-            m_session.sendCancelled = true;
-            m_session.pendingSendKind = PendingSendKind::Program;
-        }
         m_shownNotValidated = false;
     }
     QDialog::done(result);
@@ -172,11 +174,10 @@ void TnewTime::validate()
         QMessageBox::warning(this, QString(), bad->message());
         return;
     }
-    m_session.record.Timeness = buildSpecialTimeness(m_periods).toLatin1();
+    m_validated = buildSpecialTimeness(m_periods);
     storePeriods();
     m_specialHoursText = buildSpecialHoursText(m_periods);
     m_shownNotValidated = false;
-    m_session.pendingSendKind = PendingSendKind::Program;
     accept();
 }
 

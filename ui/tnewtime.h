@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace Ui {
@@ -18,14 +19,14 @@ class TnewTime;
 class ChoiceField;
 class QDateEdit;
 class TimeMenus;
-struct SendSession;
 
 // The special-periods window: three rows of a start and an end, each a date
 // chosen in a calendar and an hour and a minute chosen from menus, and a
 // not-used box per row. The chain of SpecialPeriods keeps the six instants in
-// order. "VALIDER" prepares the send field, stores the periods and closes; it
-// starts no send. Periods that cannot be stored are reported, and the send
-// goes on with them. Closing without it cancels the send in progress.
+// order. "VALIDER" prepares the send field, stores the periods and accepts the
+// window; it starts no send. Periods that cannot be stored are reported, and
+// the send goes on with them. Closed any other way, the window is rejected: a
+// send that asked for the periods ends.
 class TnewTime : public QDialog
 {
     Q_OBJECT
@@ -33,12 +34,16 @@ class TnewTime : public QDialog
 public:
     using Today = std::function<QDate()>;
 
-    TnewTime(const HomeFolder &home, SendSession &session, Today today = &QDate::currentDate,
-             QWidget *parent = nullptr);
+    explicit TnewTime(const HomeFolder &home, Today today = &QDate::currentDate, QWidget *parent = nullptr);
     ~TnewTime() override;
 
     // The texts of the report of periods that could not be stored.
     void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
+
+    // A step of a send: the window shown modally; the special opening-hours
+    // text of the send once validated, nothing when it was closed without
+    // "VALIDER".
+    std::optional<QString> askForSend();
 
     // Reads the periods (missing or past dates become today). A stored date
     // that does not read shows "dd-MM-yyyy" and keeps the periods shown before.
@@ -53,6 +58,8 @@ public:
     // The text as it was when the window was last closed.
     const QString &savedSpecialHoursText() const { return m_savedSpecialHoursText; }
     bool isShownNotValidated() const { return m_shownNotValidated; }
+    // What "VALIDER" prepared since the window was last shown; nothing before.
+    const std::optional<QString> &validatedTimeness() const { return m_validated; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -71,7 +78,6 @@ private:
 
     std::unique_ptr<Ui::TnewTime> m_ui;
     HomeFolder m_home;
-    SendSession &m_session;
     Today m_today;
     TimeMenus *m_menus = nullptr;
     std::array<QDateEdit *, SpecialPeriods::Instants> m_dates{};
@@ -80,6 +86,7 @@ private:
     SpecialPeriods m_periods;
     QString m_specialHoursText;
     QString m_savedSpecialHoursText;
+    std::optional<QString> m_validated;
     bool m_shownNotValidated = false;
     MessageTextLookup m_messages;
 };

@@ -2,8 +2,6 @@
 #include "ui_ttimeform.h"
 
 #include "app/settings/inifile.h"
-#include "link/senddatabase.h"
-#include "schedule/hourstext.h"
 #include "schedule/schedulestore.h"
 #include "schedule/sendablefields.h"
 #include "ui/choicefield.h"
@@ -40,12 +38,10 @@ void showRuleFailure(QWidget *parent, const Result<void> &result)
 
 } // namespace
 
-TtimeForm::TtimeForm(const HomeFolder &home, SendSession &session, RunFlags &flags,
-                     TfrmNonStopMsg &nonStopMessage, QWidget *parent)
+TtimeForm::TtimeForm(const HomeFolder &home, RunFlags &flags, TfrmNonStopMsg &nonStopMessage, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TtimeForm>())
     , m_home(home)
-    , m_session(session)
     , m_flags(flags)
     , m_nonStopMessage(nonStopMessage)
 {
@@ -68,6 +64,22 @@ TtimeForm::TtimeForm(const HomeFolder &home, SendSession &session, RunFlags &fla
 }
 
 TtimeForm::~TtimeForm() = default;
+
+std::optional<WeekSendFields> TtimeForm::askForSend()
+{
+    m_ownSend = false;
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_validated;
+}
+
+void TtimeForm::openForOwnSend()
+{
+    m_ownSend = true;
+    show();
+    raise();
+    activateWindow();
+}
 
 void TtimeForm::connectFields()
 {
@@ -124,6 +136,7 @@ bool TtimeForm::restoreFromText(const QString &hoursText)
 
 void TtimeForm::showEvent(QShowEvent *event)
 {
+    m_validated.reset();
     loadEditor();
     QDialog::showEvent(event);
 }
@@ -132,11 +145,8 @@ void TtimeForm::done(int result)
 {
     if (isVisible()) {
         m_savedHoursText = m_hoursText;
-        if (m_shownNotValidated) {
-            m_session.sendCancelled = true;
-            m_session.pendingSendKind = PendingSendKind::Program;
-        }
         m_shownNotValidated = false;
+        m_ownSend = false;
     }
     QDialog::done(result);
 }
@@ -191,17 +201,14 @@ void TtimeForm::validate()
         QMessageBox::warning(this, QString(), bad->message());
         return;
     }
-    const WeekSendFields send = buildWeekSendFields(m_week);
-    m_session.record.Timeness = send.timeness.toLatin1();
-    m_session.record.TimeStop = send.timeStop.toLatin1();
-    m_session.record.TimeStart = send.timeStart.toLatin1();
+    m_validated = buildWeekSendFields(m_week);
     storeWeek();
     m_hoursText = buildHoursText(m_week);
     m_shownNotValidated = false;
+    const bool ownSend = std::exchange(m_ownSend, false);
     accept();
-    if (m_session.pendingSendKind == PendingSendKind::OpeningHours)
-        emit sendRequested();
-    m_session.pendingSendKind = PendingSendKind::Program;
+    if (ownSend)
+        emit sendRequested(*m_validated);
 }
 
 void TtimeForm::storeWeek()

@@ -2,12 +2,14 @@
 
 #include "app/i18n/messagetable.h"
 #include "app/settings/homefolder.h"
+#include "schedule/hourstext.h"
 #include "schedule/weekhours.h"
 
 #include <QDialog>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TtimeForm;
@@ -17,7 +19,6 @@ class IniValues;
 class TfrmNonStopMsg;
 class TimeMenus;
 struct RunFlags;
-struct SendSession;
 
 // The opening-hours editor ("Heures d'ouverture"): the week's two periods per
 // day, non-stop, and the daily switch-off time. Values are chosen from the hour
@@ -26,16 +27,23 @@ struct SendSession;
 // Loading reads the week from vividivu.ini each time the window is shown (and
 // once at start, hidden, so that the hours text is ready for a send). "Valider"
 // prepares the send fields, stores the week (a week that cannot be stored is
-// reported, the send goes on with it) and closes; closing without it cancels
-// the send in progress.
+// reported, the send goes on with it) and accepts the window; closed any other
+// way, it is rejected: a send that asked for the hours ends.
 class TtimeForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    TtimeForm(const HomeFolder &home, SendSession &session, RunFlags &flags, TfrmNonStopMsg &nonStopMessage,
+    TtimeForm(const HomeFolder &home, RunFlags &flags, TfrmNonStopMsg &nonStopMessage,
               QWidget *parent = nullptr);
     ~TtimeForm() override;
+
+    // A step of a send: the window shown modally; the send fields once
+    // validated, nothing when it was closed without "Valider".
+    std::optional<WeekSendFields> askForSend();
+    // The menu entry: the window shown without blocking; "Valider" then asks
+    // for the opening hours alone to be sent.
+    void openForOwnSend();
 
     // Reads the week, sets the master non-stop box from Monday (without the
     // warning) and rebuilds the hours text. Marks the editor shown and not
@@ -52,14 +60,17 @@ public:
     // The hours text as it was when the editor was last closed.
     const QString &savedHoursText() const { return m_savedHoursText; }
     bool isShownNotValidated() const { return m_shownNotValidated; }
+    // What "Valider" prepared since the window was last shown; nothing before.
+    const std::optional<WeekSendFields> &validatedFields() const { return m_validated; }
 
     // The message texts; "?" shows AskTimeClose, a week that cannot be stored
     // SettingsNotSaved.
     void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
 
 signals:
-    // Validated while the opening hours alone were to be sent.
-    void sendRequested();
+    // "Valider" in the window opened by openForOwnSend(): the opening hours
+    // of `fields` are to be sent alone.
+    void sendRequested(const WeekSendFields &fields);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,7 +94,6 @@ private:
 
     std::unique_ptr<Ui::TtimeForm> m_ui;
     HomeFolder m_home;
-    SendSession &m_session;
     RunFlags &m_flags;
     TfrmNonStopMsg &m_nonStopMessage;
     TimeMenus *m_menus = nullptr;
@@ -94,5 +104,7 @@ private:
     QString m_hoursText;
     QString m_savedHoursText;
     MessageTextLookup m_messages;
+    std::optional<WeekSendFields> m_validated;
     bool m_shownNotValidated = false;
+    bool m_ownSend = false; // opened by its menu entry
 };

@@ -30,6 +30,17 @@ void LanguageSwitch::applyToWindows(const QString &language, const QList<QWidget
         applyLanguageToWindow(file, *window, target);
     m_messages.load(file);
     showStartPreviewCaptions(m_mainWindow, m_messages);
+    m_language = language;
+}
+
+void LanguageSwitch::applyToNewWindow(QWidget &window)
+{
+    if (m_language.isEmpty())
+        return;
+    const LanguageFile file = LanguageFile::read(m_home, m_language);
+    const TranslationTarget target{&m_mainWindow, m_productCaption};
+    for (QWidget *owned : windowAndOwned(window))
+        applyLanguageToWindow(file, *owned, target);
 }
 
 void LanguageSwitch::applyMainWindowChoices(const QString &language)

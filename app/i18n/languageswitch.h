@@ -20,8 +20,12 @@ public:
     // The product caption that begins the main window's caption.
     void setProductCaption(const QString &caption) { m_productCaption = caption; }
 
-    // The windows, in the order a language is applied to them.
+    // The windows built so far, in the order a language is applied to them.
     QList<QWidget *> windows() const;
+
+    // A window built after the language was applied (and the windows it
+    // owns) gets the language in use; before any language, nothing.
+    void applyToNewWindow(QWidget &window);
 
     // At the main window's first showing: the stored language applied to
     // every window, the first five twice, then the banner and the yes/no
@@ -43,4 +47,5 @@ private:
     QWidget &m_mainWindow;
     MessageTable &m_messages;
     QString m_productCaption;
+    QString m_language; // applied last; empty before the first
 };

@@ -53,3 +53,13 @@ QList<QWidget *> windowsInTranslationOrder(QWidget &mainWindow)
     }
     return windows;
 }
+
+QList<QWidget *> windowAndOwned(QWidget &window)
+{
+    QList<QWidget *> windows{&window};
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (isApplicationWindow(widget))
+            windows.append(widget);
+    }
+    return windows;
+}

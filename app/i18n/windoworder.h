@@ -22,3 +22,7 @@ constexpr int WindowsAppliedTwiceAtStart = 5;
 // order it was created. Message boxes, file dialogs and menus are not windows
 // of their own here.
 QList<QWidget *> windowsInTranslationOrder(QWidget &mainWindow);
+
+// A window and the windows it owns (a window built after the others, with
+// its own sub-windows).
+QList<QWidget *> windowAndOwned(QWidget &window);

@@ -4,6 +4,7 @@
 #include "app/ttpform.h"
 #include "program/placeholderpicture.h"
 #include "tests/app/fakeprogramfiledialogs.h"
+#include "tests/app/startededitor.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
 #include "ui/editorpanel.h"
@@ -98,7 +99,8 @@ protected:
         for (const char *folder : {"Regedit", "Data1/HD", "Data1/GB", "Data2/HD", "temp"})
             QDir(dir.path()).mkpath(folder);
         addKnownCross("LD010-0006");
-        window = std::make_unique<Ttpform>(HomeFolder(dir.path()), QString());
+        editor = std::make_unique<StartedEditor>(HomeFolder(dir.path()));
+        window = std::make_unique<Ttpform>(*editor, QString());
         window->programFiles()->setDialogs(std::make_unique<FakeDialogs>(files));
         window->show();
     }
@@ -107,6 +109,8 @@ protected:
     {
         if (window)
             window->close();
+        window.reset();
+        editor.reset();
     }
 
     void addKnownCross(const char *serial)
@@ -124,7 +128,7 @@ protected:
     void click(const char *name) const { child(name)->click(); }
     QListWidget *normalList() const { return child<QListWidget>("listview2"); }
     QListWidget *specialList() const { return child<QListWidget>("ListView3"); }
-    ProgramModel &programs() const { return window->programs(); }
+    ProgramModel &programs() const { return editor->programs(); }
 
     QStringList captions(QListWidget *list) const
     {
@@ -153,5 +157,6 @@ protected:
 
     QTemporaryDir dir;
     DialogLog files;
+    std::unique_ptr<StartedEditor> editor;
     std::unique_ptr<Ttpform> window;
 };

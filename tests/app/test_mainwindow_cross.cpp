@@ -1,4 +1,5 @@
 #include "app/ttpform.h"
+#include "tests/app/startededitor.h"
 #include "ui/crosscanvas.h"
 
 #include <QTemporaryDir>
@@ -10,7 +11,8 @@ namespace {
 TEST(MainWindowCross, FirstShowingDrawsTheEmptyCross)
 {
     QTemporaryDir home;
-    Ttpform window{HomeFolder(home.path()), QString()};
+    StartedEditor editor{HomeFolder(home.path())};
+    Ttpform window{editor, QString()};
     auto *canvas = window.findChild<CrossCanvas *>(QStringLiteral("crossHost"));
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->picture().isNull());

@@ -1,4 +1,6 @@
+#include "app/editorwindows.h"
 #include "app/ttpform.h"
+#include "tests/app/startededitor.h"
 
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
@@ -31,9 +33,10 @@ protected:
             if (file.path == QLatin1String("video/2.gif"))
                 testsupport::writeBytes(dir.filePath(file.path), file.bytes);
         }
-        window = std::make_unique<Ttpform>(HomeFolder(dir.path()), QString());
+        editor = std::make_unique<StartedEditor>(HomeFolder(dir.path()));
+        window = std::make_unique<Ttpform>(*editor, QString());
         window->show();
-        window->programs().CurrentProgram = Program::Normal;
+        editor->programs().CurrentProgram = Program::Normal;
     }
 
     QTimer *timer(const char *name) { return window->findChild<QTimer *>(QLatin1String(name)); }
@@ -62,17 +65,18 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<StartedEditor> editor;
     std::unique_ptr<Ttpform> window;
 };
 
 TEST_F(MainWindowPreview, ATimeItemWithCodeThreePlaysOnTheDrawnCross)
 {
-    ASSERT_NE(window->programs().createItem(TLedProgram::mbtime), ProgramModel::CreateOutcome::Refused);
-    ProgramItem &item = window->programs().itemAt(Program::Normal, 0);
+    ASSERT_NE(editor->programs().createItem(TLedProgram::mbtime), ProgramModel::CreateOutcome::Refused);
+    ProgramItem &item = editor->programs().itemAt(Program::Normal, 0);
     item.inmodeint = 3;
-    ASSERT_TRUE(window->programs().commitPending());
+    ASSERT_TRUE(editor->programs().commitPending());
 
-    window->previewItem(Program::Normal, 0);
+    window->previewDriver().previewItem(editor->programs(), Program::Normal, 0);
     EXPECT_EQ(activeTimers(), QStringList{"tmrtimeDraw"});
     EXPECT_EQ(timer("tmrtimeDraw")->interval(), 57);
     fire("tmrtimeDraw", 21); // the face has slid in, centred
@@ -94,17 +98,17 @@ TEST_F(MainWindowPreview, ATimeItemWithCodeThreePlaysOnTheDrawnCross)
 
 TEST_F(MainWindowPreview, AnimationsFromTheChooserPlayInTheBandsPictureBox)
 {
-    ASSERT_NE(window->programs().createItem(TLedProgram::mbtemp), ProgramModel::CreateOutcome::Refused);
-    ASSERT_TRUE(window->programs().commitPending());
-    TfrmAnimation *chooser = window->animationChooser();
+    ASSERT_NE(editor->programs().createItem(TLedProgram::mbtemp), ProgramModel::CreateOutcome::Refused);
+    ASSERT_TRUE(editor->programs().commitPending());
+    TfrmAnimation *chooser = window->windows().animationChooser();
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(window->animationCatalogue().size(), 2);
-    chooser->prepare(window->programs(), window->animationCatalogue());
+    EXPECT_EQ(editor->animationCatalogue().size(), 2);
+    chooser->prepare(editor->programs(), editor->animationCatalogue());
     auto *list = chooser->findChild<QListWidget *>(QStringLiteral("chklstAnimation"));
     list->item(1)->setCheckState(Qt::Checked);
     chooser->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
 
-    EXPECT_EQ(window->programs().itemCount(Program::Normal), 2);
+    EXPECT_EQ(editor->programs().itemCount(Program::Normal), 2);
     EXPECT_EQ(activeTimers(), QStringList{"tmrPreView"});
     EXPECT_EQ(timer("tmrPreView")->interval(), 1000);
     AnimationPictureBox *box = window->previewDriver().animationBox();

@@ -249,7 +249,7 @@ TEST_F(EditingWindow, TheListWarningComesUntilOkAndSpecialItemsStayChecked)
     EXPECT_TRUE(answers.allUsed());
     entry->setCheckState(Qt::Unchecked); // OK was answered: no more warning
     EXPECT_TRUE(answers.unexpected.isEmpty());
-    EXPECT_FALSE(window->runFlags().showListWarning);
+    EXPECT_FALSE(editor->runFlags().showListWarning);
 
     click("btn12");
     click("btn2");

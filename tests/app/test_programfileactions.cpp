@@ -1,7 +1,9 @@
+#include "app/editor.h"
+#include "app/editorwindows.h"
 #include "app/programfileactions.h"
+#include "app/sendwindows.h"
 #include "app/settings/inifile.h"
 #include "link/crossselection.h"
-#include "link/senddatabase.h"
 #include "program/bmppicture.h"
 #include "program/placeholderpicture.h"
 #include "program/programtable.h"
@@ -11,14 +13,13 @@
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
-#include "ui/runflags.h"
 #include "ui/tfrmnewbright.h"
-#include "ui/tfrmnonstopmsg.h"
 #include "ui/tnewtime.h"
 #include "ui/ttimeform.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -61,19 +62,20 @@ protected:
 
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
-    SendSession session;
-    RunFlags flags;
-    TfrmNonStopMsg nonStop{flags};
-    TtimeForm timeForm{home, session, flags, nonStop};
-    TnewTime newTime{home, session, [] { return QDate(2030, 1, 1); }};
-    TfrmNewBright newBright{home, session};
+    // The windows hold the schedule and the brightness, as in the editor (of
+    // an editor never started: no link, no settings written).
+    Editor editor{home};
+    QMainWindow parent;
+    EditorWindows windows{editor, parent};
+    TtimeForm &timeForm = *windows.timeForm();
+    TnewTime &newTime = *windows.newTime();
+    TfrmNewBright &newBright = *windows.newBright();
+    SendWindows schedules{windows, &parent};
     ProgramModel programs{home.root(), &writeTextPlaceholder};
     CrossChoice crossChoice;
-    QWidget parent;
     DialogLog log;
-    ProgramFileActions actions{home,        programs,
-                               crossChoice, {&timeForm, &newTime, &newBright},
-                               &parent,     std::make_unique<FakeDialogs>(log)};
+    ProgramFileActions actions{home,      programs, crossChoice,
+                               schedules, &parent, std::make_unique<FakeDialogs>(log)};
     QSignalSpy read{&actions, &ProgramFileActions::programRead};
 };
 

@@ -1,46 +1,131 @@
-// The send action: which crosses, which windows and questions in turn, what
-// reaches the simulator's crosses at the far end of the link's in-memory
-// port, what the history is told before the first frame, and what the
-// communication window says at the end.
+// The send action: which crosses, which questions in turn with which answers,
+// what reaches the simulator's crosses at the far end of the link's in-memory
+// port, what the history is told before the first frame, and how the send
+// ends. The questions are answered from a table (the windows that answer them
+// in the editor are tested in test_sendwindows).
 
 #include "app/programfileactions.h"
+#include "app/scheduleholder.h"
 #include "app/sendaction.h"
-#include "app/settings/inifile.h"
+#include "app/sendquestions.h"
 #include "link/linkworker.h"
 #include "program/placeholderpicture.h"
 #include "program/sendhistory.h"
 #include "program/textpicturefiles.h"
 #include "render/animationcatalogue.h"
+#include "schedule/brightness.h"
+#include "schedule/specialhourstext.h"
 #include "tests/app/fakeprogramfiledialogs.h"
 #include "tests/link/fakelink.h"
 #include "tests/link/virtualfarend.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
-#include "ui/linkwindows.h"
-#include "ui/runflags.h"
-#include "ui/tformerror.h"
-#include "ui/tfrmcrosslist.h"
-#include "ui/tfrmnewbright.h"
-#include "ui/tfrmnonstopmsg.h"
-#include "ui/tfrmporterror.h"
-#include "ui/tnewtime.h"
-#include "ui/ttimeform.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using windowtesting::ModalScript;
-
 const QString kFirst = QStringLiteral("LD010-0006");
 const QString kSecond = QStringLiteral("LD010-0007");
+
+// The texts the opening-hours and special-periods windows give when validated
+// as they open.
+WeekSendFields hours()
+{
+    return buildWeekSendFields(WeekHours::editorDefaults());
+}
+QString specialHours()
+{
+    return buildSpecialTimeness(SpecialPeriods::startingOn(QDate(2026, 3, 1)));
+}
+
+// The answers of a send's questions; nothing means the window was closed.
+struct Answers {
+    std::optional<QStringList> crosses = QStringList{kFirst};
+    std::optional<QByteArray> brightness = brightnessOkField(ProgramKind::Normal, 2);
+    std::optional<WeekSendFields> hours = ::hours();
+    std::optional<QString> specialPeriods = specialHours();
+    bool save = false;
+    bool send = true;
+};
+
+// Answers from `answers` and notes every question, as "brightness normal",
+// "crosses", "crosses of the record LD010-0007", "save", "send"...
+class ScriptedQuestions final : public SendQuestions
+{
+public:
+    std::optional<CrossChoice> chooseCrosses(const CrossRequest &request, const CrossChoice &current) override
+    {
+        asked.append(request.source == CrossRequest::Source::HistoryRecord
+                         ? "crosses of the record " + request.recordedCrosses.join(' ')
+                         : QStringLiteral("crosses"));
+        if (!answers.crosses)
+            return std::nullopt;
+        CrossChoice chosen = current;
+        chosen.crosses = *answers.crosses;
+        if (!chosen.crosses.isEmpty())
+            chosen.crossClass = static_cast<int>(CrossClassOf(chosen.crosses.constLast()));
+        return chosen;
+    }
+    std::optional<QByteArray> brightness(ProgramKind kind) override
+    {
+        asked.append(kind == ProgramKind::Special ? "brightness special" : "brightness normal");
+        return answers.brightness;
+    }
+    std::optional<WeekSendFields> openingHours() override
+    {
+        asked.append("hours");
+        return answers.hours;
+    }
+    std::optional<QString> specialPeriods() override
+    {
+        asked.append("special periods");
+        return answers.specialPeriods;
+    }
+    bool confirm(SendQuestion question) override
+    {
+        switch (question) {
+        case SendQuestion::SaveProgram:
+            asked.append("save");
+            return answers.save;
+        case SendQuestion::SendProgram:
+            asked.append("send");
+            return answers.send;
+        }
+        return false;
+    }
+    void tell(const QString &text) override { told.append(text); }
+    void sendStarted() override { ++started; }
+    void stepsReported(const SendSummary &summary) override { summary_ = summaryText(summary); }
+    void sendFinished(SendOutcome outcome) override { outcomes.append(outcome); }
+
+    Answers answers;
+    QStringList asked;
+    QStringList told;
+    int started = 0;
+    QString summary_;
+    QList<SendOutcome> outcomes;
+};
+
+// The schedule texts the history is given.
+class FixedSchedules final : public ScheduleHolder
+{
+public:
+    QString hoursText() const override { return QStringLiteral("hours text"); }
+    QString specialHoursText() const override { return QStringLiteral("special hours text"); }
+    void reloadHours() override {}
+    bool restoreHours(const QString &) override { return false; }
+    bool restoreSpecialPeriods(const QString &) override { return false; }
+    void showBrightnessOf(ProgramKind) override {}
+};
 
 class RecordingHistory final : public SendHistoryRecorder
 {
@@ -76,163 +161,163 @@ protected:
         QDir(dir.path()).mkpath("Data1");
         for (const QString &serial : crosses)
             testsupport::writeBytes(home.file("Regedit/" + serial + ".ini"), "[system]\nusing=0\n");
-        showLinkReportsIn(link.worker(), communication, portError);
-        timeForm.loadEditor();
     }
 
-    // Runs `start` and waits for the send to end, answering the modal windows
-    // of `script` as they come.
-    void run(ModalScript &script, const std::function<void()> &start)
+    // Runs `start` with `answers` and waits for the send to end; the
+    // questions asked, in order.
+    QStringList run(const Answers &answers, const std::function<void()> &start)
     {
+        questions.answers = answers;
+        questions.asked.clear();
         QEventLoop loop;
         QObject::connect(&action, &SendAction::sendEnded, &loop, &QEventLoop::quit, Qt::QueuedConnection);
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         QTimer::singleShot(0, &action, start);
         loop.exec();
-        script.stop();
-        EXPECT_TRUE(script.done()) << script.shown.join(" / ").toStdString();
+        EXPECT_FALSE(action.isRunning());
+        return questions.asked;
     }
 
-    // A normal program of a time item and a text whose pictures are the
-    // black placeholder of a new text (one page each).
-    void makeProgram()
+    // A program of a time item and a text whose pictures are the black
+    // placeholder of a new text (one page each).
+    void makeProgram(Program program)
     {
-        programs.CurrentProgram = Program::Normal;
+        programs.CurrentProgram = program;
         ASSERT_NE(programs.createItem(TLedProgram::mbtime), ProgramModel::CreateOutcome::Refused);
         programs.commitPending();
         ASSERT_NE(programs.createItem(TLedProgram::mbtext), ProgramModel::CreateOutcome::Refused);
         programs.commitPending();
         for (const QString &code : renderedModelCodes())
-            writeTextPlaceholder(modelPictureFile(programs.itemAt(Program::Normal, 1).dirstr, code));
+            writeTextPlaceholder(modelPictureFile(programs.itemAt(program, 1).dirstr, code));
     }
 
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
-    RunFlags flags;
-    SendSession session;
     CrossChoice choice;
     ProgramModel programs{home.root(), &writeTextPlaceholder};
     AnimationCatalogue catalogue;
     FakeLinkThread link;
     VirtualFarEnd farEnd;
-    TfrmNonStopMsg nonStop{flags};
-    TtimeForm timeForm{home, session, flags, nonStop};
-    TnewTime newTime{home, session};
-    TfrmNewBright newBright{home, session};
-    Tformerror communication{home, flags, windowtesting::messageNamed};
-    TfrmPortError portError{home};
+    ScriptedQuestions questions;
+    FixedSchedules schedules;
     DialogLog dialogs;
-    ProgramFileActions files{home,    programs,
-                             choice,  {&timeForm, &newTime, &newBright},
-                             nullptr, std::make_unique<FakeDialogs>(dialogs)};
-    TfrmCrossList crossList{home, choice, session};
+    ProgramFileActions files{home,      programs, choice,
+                             schedules, nullptr,  std::make_unique<FakeDialogs>(dialogs)};
     SendAction action{
-        home,
-        programs,
-        session,
-        choice,
-        link.worker(),
-        catalogue,
-        SendAction::Windows{&crossList, &newBright, &timeForm, &newTime, &communication, &files},
-        nullptr};
+        SendAction::Parts{home,      programs, choice, link.worker(), catalogue, questions,
+                          schedules, files,    windowtesting::messageNamed}};
 };
 
-void click(QWidget *window, const char *button)
+TEST_F(SendActionTest, EachKindOfSendAsksItsQuestionsInTurnAndSendsItsSettings)
 {
-    windowtesting::clickChild(window, QString::fromLatin1(button));
-}
-
-TEST_F(SendActionTest, TheOnlyKnownCrossIsTakenWithoutAskingAndGetsTheClock)
-{
-    ModalScript script;
-    run(script, [this] { action.sendSetting(PendingSendKind::Clock); });
-
-    EXPECT_TRUE(script.shown.isEmpty()) << script.shown.join(" / ").toStdString();
-    EXPECT_EQ(farEnd.cross(kFirst)["clock"]["date"], "2026-03-01");
-    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendingOk));
-    EXPECT_EQ(communication.summaryText(), "LD010-0006: every step acknowledged (0.2 s)\n"
-                                           "  clock        acknowledged              0.2 s");
-    EXPECT_FALSE(communication.isCancelShown());
-    EXPECT_EQ(session.pendingSendKind, PendingSendKind::Program);
-}
-
-TEST_F(SendActionTest, AFullSendShowsTheWindowsAndQuestionsInTurnThenSendsTheWholeProgram)
-{
-    makeProgram();
-    ModalScript script;
-    script.then("frmNewBright", [](QWidget *w) { click(w, "btnOK"); })
-        .then("timeForm", [](QWidget *w) { click(w, "btnValider"); })
-        .thenMessage(QMessageBox::Yes)  // save
-        .thenMessage(QMessageBox::Yes); // send
-    run(script, [this] { action.sendProgram(Program::Normal); });
-
-    const auto question = [](MessageId text) {
-        return "QMessageBox " + windowtesting::messageNamed(MessageId::SystemTitle) + ": " +
-               windowtesting::messageNamed(text) + " (&No)";
-    };
-    EXPECT_EQ(script.shown, QStringList({"frmNewBright", "timeForm", question(MessageId::SaveHint),
-                                         question(MessageId::SendHint)}));
-    EXPECT_EQ(dialogs.startFolders, QStringList{home.file("Data1")}); // no class known: the program folder
-    const QJsonObject cross = farEnd.cross(kFirst);
-    const QJsonArray items = cross["programs"]["normal"].toArray();
-    ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0]["code"], 0xF3);
-    EXPECT_EQ(items[1]["pageCount"], 1);
-    EXPECT_EQ(cross["hours"]["normal"], QString("0900170009001700").repeated(7));
-    EXPECT_EQ(cross["displayStarts"], 1);
-    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendingOk));
-    EXPECT_TRUE(communication.summaryText().startsWith("LD010-0006: every step acknowledged"));
-    windowtesting::saveScreenshot(communication, "send-full");
-}
-
-TEST_F(SendActionTest, AWindowClosedOrASendAnsweredNoEndsTheSendWithNothingWritten)
-{
-    makeProgram();
+    makeProgram(Program::Normal);
+    makeProgram(Program::Special);
     struct Case {
-        std::function<void(ModalScript &)> answers;
-        int shown;
+        const char *name;
+        std::function<void(SendAction &)> start;
+        QStringList asked;
+        const char *key; // what reaches the cross
+        QJsonValue sent;
     };
+    const QByteArray specialBrightness = brightnessOkField(ProgramKind::Special, 3);
     const Case cases[] = {
-        {[](ModalScript &s) { s.then("frmNewBright", [](QWidget *w) { w->close(); }); }, 1},
-        {[](ModalScript &s) {
-             s.then("frmNewBright", [](QWidget *w) { click(w, "btnOK"); }).then("timeForm", [](QWidget *w) {
-                 w->close();
-             });
-         },
-         2},
-        {[](ModalScript &s) {
-             s.then("frmNewBright", [](QWidget *w) { click(w, "btnOK"); })
-                 .then("timeForm", [](QWidget *w) { click(w, "btnValider"); })
-                 .thenMessage(QMessageBox::No)
-                 .thenMessage(QMessageBox::No);
-         },
-         4},
+        {"SET TIME", [](SendAction &a) { a.sendClock(); }, {}, "clock", "2026-03-01"},
+        {"brightness from its menu entry",
+         [](SendAction &a) { a.sendBrightness(brightnessOkField(ProgramKind::Normal, 3)); },
+         {},
+         "brightness",
+         QJsonObject{{"normal", QJsonObject{{"digit", "3"}, {"level", "high"}}}, {"special", QJsonValue()}}},
+        {"working hours from its menu entry",
+         [](SendAction &a) { a.sendOpeningHours(hours()); },
+         {},
+         "hours",
+         QJsonObject{{"normal", hours().timeness}, {"special", QJsonValue()}}},
+        {"the normal program",
+         [](SendAction &a) { a.sendProgram(Program::Normal); },
+         {"brightness normal", "hours", "save", "send"},
+         "hours",
+         QJsonObject{{"normal", hours().timeness}, {"special", QJsonValue()}}},
+        {"the special program",
+         [](SendAction &a) { a.sendProgram(Program::Special); },
+         {"brightness special", "special periods", "save", "send"},
+         "hours",
+         QJsonObject{{"normal", hours().timeness}, {"special", specialHours()}}},
     };
     for (const Case &c : cases) {
-        ModalScript script;
-        c.answers(script);
-        run(script, [this] { action.sendProgram(Program::Normal); });
-        EXPECT_EQ(script.shown.size(), c.shown) << script.shown.join(" / ").toStdString();
+        SCOPED_TRACE(c.name);
+        Answers answers;
+        if (QByteArray(c.name) == "the special program")
+            answers.brightness = specialBrightness;
+        EXPECT_EQ(run(answers, [&] { c.start(action); }), c.asked);
+        const QJsonObject cross = farEnd.cross(kFirst);
+        EXPECT_EQ(c.key == QByteArray("clock") ? cross["clock"]["date"] : cross[c.key], c.sent);
+        EXPECT_EQ(questions.outcomes.value(questions.outcomes.size() - 1), SendOutcome::Acknowledged);
+        EXPECT_TRUE(questions.summary_.startsWith("LD010-0006: every step acknowledged"))
+            << questions.summary_.toStdString();
+    }
+    EXPECT_EQ(questions.started, 5);
+    const QJsonObject cross = farEnd.cross(kFirst);
+    ASSERT_EQ(cross["programs"]["normal"].toArray().size(), 2);
+    EXPECT_EQ(cross["programs"]["normal"][0]["code"], 0xF3);
+    EXPECT_EQ(cross["programs"]["normal"][1]["pageCount"], 1);
+    EXPECT_EQ(cross["programs"]["special"].toArray().size(), 2);
+    EXPECT_EQ(cross["brightness"]["special"]["digit"], "3");
+    EXPECT_EQ(cross["switchOff"], "2400");
+    EXPECT_EQ(cross["displayStarts"], 2);
+    EXPECT_TRUE(questions.told.isEmpty()) << questions.told.join(" / ").toStdString();
+    EXPECT_TRUE(dialogs.startFolders.isEmpty()) << "no save was asked for";
+}
+
+TEST_F(SendActionTest, AnAnswerThatGivesUpEndsTheSendWithNothingWritten)
+{
+    makeProgram(Program::Normal);
+    struct Case {
+        const char *name;
+        Answers answers;
+        QStringList asked;
+        QStringList saveFolders;
+    };
+    const auto answers = [](const std::function<void(Answers &)> &change) {
+        Answers a;
+        change(a);
+        return a;
+    };
+    const Case cases[] = {
+        {"brightness window closed",
+         answers([](Answers &a) { a.brightness.reset(); }),
+         {"brightness normal"},
+         {}},
+        {"hours window closed",
+         answers([](Answers &a) { a.hours.reset(); }),
+         {"brightness normal", "hours"},
+         {}},
+        {"saved, then not sent",
+         answers([](Answers &a) {
+             a.save = true;
+             a.send = false;
+         }),
+         {"brightness normal", "hours", "save", "send"},
+         {home.file("Data1")}}, // no class known: the program folder
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.startFolders.clear();
+        EXPECT_EQ(run(c.answers, [this] { action.sendProgram(Program::Normal); }), c.asked);
         EXPECT_TRUE(link.port().written().isEmpty());
-        EXPECT_TRUE(dialogs.startFolders.isEmpty());
-        EXPECT_FALSE(action.isRunning());
+        EXPECT_EQ(dialogs.startFolders, c.saveFolders);
+        EXPECT_EQ(questions.started, 0);
+        EXPECT_TRUE(questions.outcomes.isEmpty());
     }
 }
 
-TEST_F(SendActionTest, AMissingPictureRefusesTheSendBeforeAnyWindowNamingTheFile)
+TEST_F(SendActionTest, AMissingPictureRefusesTheSendBeforeAnyQuestionNamingTheFile)
 {
-    makeProgram();
+    makeProgram(Program::Normal);
     const QString picture = modelPictureFile(programs.itemAt(Program::Normal, 1).dirstr, "LD0");
     QFile::remove(picture);
-    ModalScript script;
-    script.thenMessage(QMessageBox::Ok);
-    run(script, [this] { action.sendProgram(Program::Normal); });
-
-    ASSERT_EQ(script.shown.size(), 1);
-    EXPECT_TRUE(
-        script.shown[0].contains(windowtesting::messageNamed(MessageId::ProgramNotSent)
-                                     .arg("item 2 (Texte.1): the picture " + picture + " is missing")))
-        << script.shown[0].toStdString();
+    EXPECT_EQ(run({}, [this] { action.sendProgram(Program::Normal); }), QStringList());
+    EXPECT_EQ(questions.told, QStringList{windowtesting::messageNamed(MessageId::ProgramNotSent)
+                                              .arg("item 2 (Texte.1): the picture " + picture + " is missing")});
     EXPECT_TRUE(link.port().written().isEmpty());
 }
 
@@ -240,63 +325,50 @@ TEST_F(SendActionTest, TheSendIsRecordedBeforeItsFirstFrameAndNotSentWhenItCanno
 {
     RecordingHistory history(link.port());
     action.setHistoryRecorder(&history);
-    ModalScript script;
-    run(script, [this] { action.sendSetting(PendingSendKind::Brightness); });
+    run({}, [this] { action.sendBrightness(brightnessOkField(ProgramKind::Normal, 0)); });
     ASSERT_EQ(history.entries.size(), 1);
     EXPECT_EQ(history.writtenBefore, QList<qsizetype>{0});
     EXPECT_EQ(history.entries[0].kind, PendingSendKind::Brightness);
     EXPECT_EQ(history.entries[0].crosses, QStringList{kFirst});
-    EXPECT_EQ(history.entries[0].hoursText, timeForm.hoursText());
+    EXPECT_EQ(history.entries[0].hoursText, "hours text");
+    EXPECT_EQ(history.entries[0].specialHoursText, "special hours text");
     const qsizetype written = link.port().written().size();
     EXPECT_GT(written, 0);
 
     history.refusal = QStringLiteral("history.db is read-only: nothing was sent.");
-    ModalScript refused;
-    refused.thenMessage(QMessageBox::Ok);
-    run(refused, [this] { action.sendSetting(PendingSendKind::Clock); });
-    EXPECT_EQ(refused.shown.size(), 1);
-    EXPECT_TRUE(refused.shown.value(0).contains(": history.db is read-only: nothing was sent. ("))
-        << "the recorder's message, shown once as it stands";
+    run({}, [this] { action.sendClock(); });
+    EXPECT_EQ(questions.told, QStringList{"history.db is read-only: nothing was sent."})
+        << "the recorder's message, told once as it stands";
     EXPECT_EQ(link.port().written().size(), written);
 }
 
-TEST_F(SendActionTest, AStepThatFailsMakesTheWholeSendFailedWithTheHelp)
+TEST_F(SendActionTest, AStepThatFailsMakesTheWholeSendFailed)
 {
     link.port().refuseOpen = true;
-    ModalScript script;
-    // The working-hours window opened from its menu entry and validated.
-    run(script, [this] {
-        session.pendingSendKind = PendingSendKind::OpeningHours;
-        timeForm.show();
-        click(&timeForm, "btnValider");
-    });
-    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::AnswerError));
-    EXPECT_TRUE(communication.isHelpPanelShown());
-    EXPECT_TRUE(communication.isVisible()); // shown again over the port error window, with the summary
-    EXPECT_TRUE(communication.summaryText().startsWith("LD010-0006: 3 steps failed"));
-    EXPECT_TRUE(communication.summaryText().contains("  hours        port error"));
-    windowtesting::saveScreenshot(communication, "send-failed");
+    run({}, [this] { action.sendOpeningHours(hours()); });
+    EXPECT_EQ(questions.outcomes, QList<SendOutcome>{SendOutcome::Failed});
+    EXPECT_TRUE(questions.summary_.startsWith("LD010-0006: 3 steps failed"))
+        << questions.summary_.toStdString();
+    EXPECT_TRUE(questions.summary_.contains("  hours        port error"));
 }
 
 TEST_F(SendActionTest, CancelStopsTheSendBeforeTheNextFrame)
 {
-    // The link is busy with another job while Cancel is pressed.
+    // The link is busy with another job while the send is cancelled.
     QSemaphore release;
     link.worker().submit([&release](SettingCommands &) { release.acquire(); });
-    ModalScript script;
     QEventLoop loop;
     QObject::connect(&action, &SendAction::sendEnded, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    action.sendSetting(PendingSendKind::Clock);
-    EXPECT_TRUE(communication.isCancelShown());
-    click(&communication, "btnCancel");
+    action.sendClock();
+    EXPECT_EQ(questions.started, 1);
+    action.cancel();
     release.release();
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec();
 
     EXPECT_TRUE(link.port().written().isEmpty());
-    EXPECT_EQ(communication.statusText(), windowtesting::messageNamed(MessageId::SendCancelled));
-    EXPECT_TRUE(communication.summaryText().contains("  clock        cancelled"));
-    EXPECT_FALSE(communication.isCancelShown());
+    EXPECT_EQ(questions.outcomes, QList<SendOutcome>{SendOutcome::Cancelled});
+    EXPECT_TRUE(questions.summary_.contains("  clock        cancelled"));
 }
 
 class SendToSeveralCrosses : public SendActionTest
@@ -308,62 +380,69 @@ protected:
     }
 };
 
-TEST_F(SendToSeveralCrosses, TheKnownCrossesWindowIsShownOnceThenTheChoiceStandsUntilAHistorySend)
+// One run of sends in turn: the choice of crosses stands until a send from
+// the history, whose crosses are its own.
+TEST_F(SendToSeveralCrosses, TheCrossesAreAskedForOnceThenTheChoiceStandsUntilAHistorySend)
 {
-    ModalScript first;
-    first.then("frmCrossList", [](QWidget *w) { click(w, "btnOK"); });
-    run(first, [this] { action.sendSetting(PendingSendKind::Clock); });
-    EXPECT_EQ(first.shown, QStringList{"frmCrossList"});
-    EXPECT_FALSE(farEnd.cross(kFirst)["clock"].isNull());
-    EXPECT_TRUE(farEnd.cross(kSecond)["clock"].isNull());
-
-    // The brightness window opened from its menu entry and validated.
-    ModalScript again;
-    run(again, [this] {
-        session.pendingSendKind = PendingSendKind::Brightness;
-        newBright.setProgramKind(ProgramKind::Normal);
-        newBright.show();
-        click(&newBright, "btnOK");
-    });
-    EXPECT_TRUE(again.shown.isEmpty());
-    EXPECT_FALSE(farEnd.cross(kFirst)["brightness"]["normal"].isNull());
-
-    ModalScript history;
-    history.then("frmCrossList", [this](QWidget *w) {
-        EXPECT_EQ(crossList.selection().tickedSerials(), QStringList{kSecond});
-        click(w, "btnOK");
-    });
-    run(history, [this] { action.sendFromHistory(Program::Normal, {kSecond}, PendingSendKind::Clock); });
-    EXPECT_FALSE(farEnd.cross(kSecond)["clock"].isNull());
-    EXPECT_FALSE(choice.choiceMade);
-
-    ModalScript closed;
-    closed.then("frmCrossList", [](QWidget *w) { w->close(); });
-    const qsizetype written = link.port().written().size();
-    run(closed, [this] { action.sendSetting(PendingSendKind::Clock); });
-    EXPECT_EQ(link.port().written().size(), written);
-}
-
-TEST_F(SendToSeveralCrosses, ASettingRepeatedFromTheHistoryGoesThroughItsWindowThenTheRecordedCrosses)
-{
-    ModalScript script;
-    script.then("frmNewBright", [](QWidget *w) { click(w, "btnOK"); })
-        .then("frmCrossList", [this](QWidget *w) {
-            EXPECT_EQ(crossList.selection().tickedSerials(), QStringList{kSecond});
-            click(w, "btnOK");
-        });
-    run(script, [this] { action.sendFromHistory(Program::Normal, {kSecond}, PendingSendKind::Brightness); });
-    EXPECT_EQ(script.shown, QStringList({"frmNewBright", "frmCrossList"}));
-    EXPECT_FALSE(farEnd.cross(kSecond)["brightness"]["normal"].isNull());
+    struct Step {
+        const char *name;
+        std::function<void(SendAction &)> start;
+        std::optional<QStringList> crosses; // the answer of the known-crosses window
+        bool hoursWindowClosed;
+        QStringList asked;
+        QStringList reached; // the crosses the step wrote to
+        bool choiceStands;   // afterwards
+    };
+    const auto clock = [](SendAction &a) { a.sendClock(); };
+    const auto fromHistory = [](PendingSendKind kind) {
+        return [kind](SendAction &a) { a.sendFromHistory(Program::Normal, {kSecond}, kind); };
+    };
+    const QString record = QStringLiteral("crosses of the record ") + kSecond;
+    const Step steps[] = {
+        {"a first clock", clock, QStringList{kFirst}, false, {"crosses"}, {kFirst}, true},
+        {"the choice stands", clock, std::nullopt, false, {}, {kFirst}, true},
+        {"a clock from the history",
+         fromHistory(PendingSendKind::Clock),
+         QStringList{kSecond},
+         false,
+         {record},
+         {kSecond},
+         false},
+        {"the crosses are asked again; closed", clock, std::nullopt, false, {"crosses"}, {}, false},
+        {"a brightness from the history",
+         fromHistory(PendingSendKind::Brightness),
+         QStringList{kSecond},
+         false,
+         {"brightness normal", record},
+         {kSecond},
+         false},
+        {"hours from the history, their window closed",
+         fromHistory(PendingSendKind::OpeningHours),
+         QStringList{kSecond},
+         true,
+         {"hours"},
+         {},
+         false},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        Answers answers;
+        answers.crosses = step.crosses;
+        if (step.hoursWindowClosed)
+            answers.hours.reset();
+        const qsizetype before = link.port().written().size();
+        EXPECT_EQ(run(answers, [&] { step.start(action); }), step.asked);
+        const QByteArray sent = link.port().written().mid(before);
+        QStringList reached;
+        for (const QString &serial : {kFirst, kSecond}) {
+            if (sent.contains(serial.toLatin1()))
+                reached.append(serial);
+        }
+        EXPECT_EQ(reached, step.reached);
+        EXPECT_EQ(choice.choiceMade, step.choiceStands);
+    }
+    EXPECT_EQ(farEnd.cross(kSecond)["brightness"]["normal"]["digit"], "2");
     EXPECT_TRUE(farEnd.cross(kFirst)["brightness"]["normal"].isNull());
-
-    ModalScript closed;
-    closed.then("timeForm", [](QWidget *w) { w->close(); });
-    const qsizetype written = link.port().written().size();
-    run(closed,
-        [this] { action.sendFromHistory(Program::Normal, {kSecond}, PendingSendKind::OpeningHours); });
-    EXPECT_EQ(closed.shown, QStringList{"timeForm"});
-    EXPECT_EQ(link.port().written().size(), written);
 }
 
 } // namespace

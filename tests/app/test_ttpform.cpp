@@ -1,11 +1,17 @@
+#include "app/editorwindows.h"
+#include "app/languageactions.h"
 #include "app/settings/inifile.h"
 #include "app/ttpform.h"
+#include "link/linkworker.h"
+#include "tests/app/startededitor.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
 #include "ui/tfrmabout.h"
+#include "ui/tfrmanimation.h"
 #include "ui/tfrmhistory.h"
 #include "ui/tfrmport.h"
 #include "ui/tfrmupgrade.h"
+#include "ui/tlanguageform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,18 +39,19 @@ protected:
 
 TEST_F(TtpformTest, AnEmptyHomeGetsItsSettingsAndTheDefaultCaption)
 {
-    Ttpform window(home(), QString());
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
     const IniFile settings(home().settingsFile());
     EXPECT_EQ(settings.readInteger("system", "font", 0), 1);
     EXPECT_EQ(settings.readInteger("system", "Aministrator", 0), 1);
-    EXPECT_EQ(window.commPort(), 1);
+    EXPECT_EQ(editor.commPort(), 1);
 
     window.show();
     EXPECT_TRUE(window.windowTitle().startsWith("Veltrano 5.3"));
     EXPECT_EQ(window.size(), QSize(708, 561));
-    EXPECT_EQ(window.startValues().language, "Chinese");
-    EXPECT_EQ(window.startValues().aniTotal, 15);
-    EXPECT_EQ(window.startValues().speAniTotal, 2);
+    EXPECT_EQ(editor.startValues().language, "Chinese");
+    EXPECT_EQ(editor.startValues().aniTotal, 15);
+    EXPECT_EQ(editor.startValues().speAniTotal, 2);
     EXPECT_TRUE(QFileInfo::exists(home().file("1.bmp")));
     EXPECT_EQ(window.findChild<QWidget *>("lblSpeed")->property("text").toString(), "Defilement");
     EXPECT_EQ(window.findChild<QWidget *>("lblDeparture")->property("text").toString(), "Depart");
@@ -60,14 +67,15 @@ TEST_F(TtpformTest, SettingsThatSayFontAndAdministratorAlreadyAreNotRewritten)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
                     file.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    Ttpform window(home(), QString());
-    EXPECT_EQ(window.splashCaption(), "Pharmacie");
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
+    EXPECT_EQ(editor.splashCaption(), "Pharmacie");
     window.show();
     EXPECT_EQ(QFileInfo(home().settingsFile()).lastModified(), old);
     EXPECT_EQ(testsupport::readBytes(home().settingsFile()), marked);
 
     writeBytes(home().settingsFile(), "[system]\r\nfont=1\r\nAministrator=0\r\n");
-    Ttpform again(home(), QString());
+    StartedEditor again(home());
     EXPECT_EQ(IniFile(home().settingsFile()).readInteger("system", "Aministrator", 0), 1);
 }
 
@@ -78,7 +86,8 @@ TEST_F(TtpformTest, SettingsThatCannotBeMarkedAreToldInTheStatusBar)
 {
     // The home folder is a regular file, which stops the write even for root.
     writeBytes(m_dir.filePath("home"), "not a folder");
-    Ttpform window(HomeFolder(m_dir.filePath("home")), QString());
+    StartedEditor editor(HomeFolder(m_dir.filePath("home")));
+    Ttpform window(editor, QString());
     window.show();
     EXPECT_EQ(window.statusBar()->currentMessage(),
               "The settings could not be saved in " +
@@ -89,12 +98,56 @@ TEST_F(TtpformTest, StoredValuesWinOverDefaults)
 {
     writeBytes(home().settingsFile(), "[system]\ncommport=4\nfont=1\nCaption=Pharmacie du "
                                       "Port\nAniTotal=20\n[Language]\nLanguage=FRANCAIS\n");
-    Ttpform window(home(), QString());
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
     window.show();
-    EXPECT_EQ(window.commPort(), 4);
+    EXPECT_EQ(editor.commPort(), 4);
     EXPECT_EQ(window.windowTitle(), "Pharmacie du Port");
-    EXPECT_EQ(window.startValues().aniTotal, 20);
-    EXPECT_EQ(window.startValues().language, "FRANCAIS");
+    EXPECT_EQ(editor.startValues().aniTotal, 20);
+    EXPECT_EQ(editor.startValues().language, "FRANCAIS");
+}
+
+TEST_F(TtpformTest, WindowsOnlyAMenuOpensAreBuiltWhenFirstOpened)
+{
+    writeBytes(home().file("Regedit/LD010-0006.ini"), "");
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
+    window.show();
+    for (const char *name : {"frmCrossList", "frmAskOpen", "frmMessage", "filetypeForm"})
+        EXPECT_NE(window.findChild<QWidget *>(name), nullptr) << name;
+    for (const char *name :
+         {"frmUpgrade", "frmPort", "frmViewer", "frmAbout", "frmHistory", "languageForm", "frmAnimation",
+          "frmBright", "timeForm", "newTime", "frmNewBright", "formerror", "frmPortError", "frmNonStopMsg"})
+        EXPECT_EQ(window.findChild<QWidget *>(name), nullptr) << name;
+
+    window.findChild<QAction *>("mniLanguage")->trigger();
+    const auto *language = window.findChild<TlanguageForm *>("languageForm");
+    ASSERT_NE(language, nullptr);
+    EXPECT_TRUE(language->isVisible());
+    EXPECT_EQ(window.windows().languageWindow(), language) << "built once";
+}
+
+// What veltrano-cli translations builds: every window, by an editor never
+// started.
+TEST_F(TtpformTest, AnEditorNotStartedListsEveryWindowAndWritesNothing)
+{
+    const QByteArray settings = "[system]\nfont=0\n";
+    writeBytes(home().settingsFile(), settings);
+    Editor editor(home());
+    Ttpform window(editor, QString());
+    QStringList names;
+    for (const QWidget *listed : window.languageActions()->windows())
+        names.append(listed->objectName());
+    EXPECT_EQ(
+        names,
+        (QStringList{"tpform",       "frmPort",      "filetypeForm",       "frmBright",    "formerror",
+                     "timeForm",     "languageForm", "frmNewBright",       "frmCrossList", "frmHistory",
+                     "frmAskOpen",   "newTime",      "frmPortError",       "frmMessage",   "frmNonStopMsg",
+                     "frmAnimation", "frmUpgrade",   "frmUpgradeActivity", "frmViewer",    "frmAbout"}));
+    EXPECT_EQ(testsupport::readBytes(home().settingsFile()), settings);
+    EXPECT_EQ(QDir(home().root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"vividivu.ini"});
+    EXPECT_FALSE(editor.linkWorker().thread()->isRunning());
 }
 
 TEST_F(TtpformTest, ClosingRemovesTheBitmapsOfTheHomeFolder)
@@ -102,7 +155,8 @@ TEST_F(TtpformTest, ClosingRemovesTheBitmapsOfTheHomeFolder)
     writeBytes(home().file("mine.bmp"), "user's picture");
     writeBytes(home().file("notes.txt"), "kept");
     QDir(home().root()).mkpath("Data1/FP");
-    Ttpform window(home(), QString());
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
     QSignalSpy closed(&window, &Ttpform::closed);
     window.show();
     window.close();
@@ -115,10 +169,11 @@ TEST_F(TtpformTest, ClosingRemovesTheBitmapsOfTheHomeFolder)
 
 TEST_F(TtpformTest, TextCommandsReachTheHistoryActions)
 {
-    Ttpform window(home(), QString());
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
     QSignalSpy actions(&window, &Ttpform::historyAction);
     window.receiveTextCommand("CurrenShow1");
-    window.historyWindow()->close(); // an empty history restores nothing and stays open
+    window.windows().historyWindow()->close(); // an empty history restores nothing and stays open
     window.receiveTextCommand("ProgramShow");
     window.receiveTextCommand("nothing");
     ASSERT_EQ(actions.count(), 4);
@@ -130,7 +185,8 @@ TEST_F(TtpformTest, TextCommandsReachTheHistoryActions)
 
 TEST_F(TtpformTest, TheStartCommandFiresOnceAfterFourAndAHalfSeconds)
 {
-    Ttpform window(home(), QStringLiteral("HistoryShow"));
+    StartedEditor editor(home());
+    Ttpform window(editor, QStringLiteral("HistoryShow"));
     const auto *timer = window.findChild<QTimer *>("tmrStart");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
@@ -144,7 +200,8 @@ TEST_F(TtpformTest, TheStartCommandFiresOnceAfterFourAndAHalfSeconds)
 
 TEST_F(TtpformTest, MenuEntriesOfThisBuild)
 {
-    Ttpform window(home(), QString());
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
     EXPECT_TRUE(window.findChild<QAction *>("mniExit")->isEnabled());
     EXPECT_TRUE(window.findChild<QAction *>("mniFAQ")->isEnabled());
     QSignalSpy closed(&window, &Ttpform::closed);
@@ -157,7 +214,8 @@ TEST_F(TtpformTest, MenuEntriesOfThisBuild)
 TEST_F(TtpformTest, UpgradeOpensTheUpgradeWindowModallyAndItsEndClosesTheEditor)
 {
     writeBytes(home().file("Regedit/LD010-0006.ini"), "");
-    Ttpform window(home(), QString());
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
     window.show();
     QString shown;
     bool modal = false;
@@ -172,26 +230,27 @@ TEST_F(TtpformTest, UpgradeOpensTheUpgradeWindowModallyAndItsEndClosesTheEditor)
     window.findChild<QAction *>("mniUpgrade")->trigger();
     EXPECT_EQ(shown, "frmUpgrade");
     EXPECT_TRUE(modal);
-    EXPECT_EQ(window.upgradeWindow()->crosses().size(), 1);
+    EXPECT_EQ(window.windows().upgradeWindow()->crosses().size(), 1);
 
     QSignalSpy closed(&window, &Ttpform::closed);
-    emit window.upgradeWindow()->applicationEndRequested();
+    emit window.windows().upgradeWindow()->applicationEndRequested();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(window.handOffRequest().restartThroughUpgrader); // no package asked for it
+    EXPECT_FALSE(editor.handOffRequest().restartThroughUpgrader); // no package asked for it
 }
 
 TEST_F(TtpformTest, PortComAndContantShowTheirWindows)
 {
-    Ttpform window(home(), QString());
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
     window.show();
     for (const char *entry : {"mniPortCom", "mniContant"})
         EXPECT_TRUE(window.findChild<QAction *>(entry)->isEnabled()) << entry;
     window.findChild<QAction *>("mniPortCom")->trigger();
-    EXPECT_TRUE(window.portWindow()->isVisible());
-    EXPECT_EQ(window.portWindow()->objectName(), "frmPort");
+    EXPECT_TRUE(window.windows().portWindow()->isVisible());
+    EXPECT_EQ(window.windows().portWindow()->objectName(), "frmPort");
     window.findChild<QAction *>("mniContant")->trigger();
-    EXPECT_TRUE(window.aboutWindow()->isVisible());
-    EXPECT_EQ(window.aboutWindow()->objectName(), "frmAbout");
+    EXPECT_TRUE(window.windows().aboutWindow()->isVisible());
+    EXPECT_EQ(window.windows().aboutWindow()->objectName(), "frmAbout");
 }
 
 TEST_F(TtpformTest, TheFaqOpensOrTheUserIsToldWhyNot)
@@ -213,7 +272,8 @@ TEST_F(TtpformTest, TheFaqOpensOrTheUserIsToldWhyNot)
          "There is no FAQ document for the language SPANISH. The FAQ exists in French, English, Dutch and "
          "Italian: choose one of these languages to read it."},
     };
-    Ttpform window(home(), QString());
+    StartedEditor editor(home());
+    Ttpform window(editor, QString());
     QList<QUrl> opened;
     for (const auto &c : cases) {
         ASSERT_TRUE(IniFile(home().settingsFile()).writeString("Language", "Language", c.language));

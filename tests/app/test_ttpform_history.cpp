@@ -1,9 +1,12 @@
+#include "app/editorwindows.h"
 #include "app/historyrestore.h"
+#include "app/sendaction.h"
 #include "app/settings/inifile.h"
 #include "app/ttpform.h"
 #include "program/historydatabase.h"
 #include "program/programtable.h"
 #include "schedule/specialhourstext.h"
+#include "tests/app/startededitor.h"
 #include "tests/program/historyfixture.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
@@ -40,27 +43,27 @@ protected:
                                  program == Program::Special ? ProgramKind::Special : ProgramKind::Normal);
         entry.brightAutomatic = brightness.automatic;
         entry.brightLevel = brightness.level;
-        entry.hoursText = window.timeForm()->hoursText();
-        entry.specialHoursText = window.newTime()->specialHoursText();
+        entry.hoursText = window.windows().timeForm()->hoursText();
+        entry.specialHoursText = window.windows().newTime()->specialHoursText();
         return entry;
     }
 
     void record(const SendHistoryEntry &entry)
     {
-        const Result<void> recorded = window.sendHistoryRecorder().record(entry);
+        const Result<void> recorded = editor.historyRecorder().record(entry);
         ASSERT_TRUE(recorded) << recorded.error().message.toStdString();
     }
 
     void setSettings(const QByteArray &ini)
     {
         testsupport::writeBytes(home.settingsFile(), ini);
-        window.timeForm()->loadEditor();
+        window.windows().timeForm()->loadEditor();
     }
 
     // A program of `count` time items as the program being edited.
     void makeProgram(Program program, int count)
     {
-        ProgramModel &programs = window.programs();
+        ProgramModel &programs = editor.programs();
         programs.CurrentProgram = program;
         programs.clearProgram(program);
         for (int item = 0; item < count; ++item) {
@@ -75,8 +78,8 @@ protected:
     QStringList repeatNewest()
     {
         windowtesting::ModalScript closeEveryWindow;
-        window.historyWindow()->show();
-        windowtesting::clickChild(window.historyWindow(), "btnRepeat");
+        window.windows().historyWindow()->show();
+        windowtesting::clickChild(window.windows().historyWindow(), "btnRepeat");
         closeEveryWindow.stop();
         return closeEveryWindow.shown;
     }
@@ -88,12 +91,13 @@ protected:
 
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
-    Ttpform window{home, QString()};
+    StartedEditor editor{home};
+    Ttpform window{editor, QString()};
 };
 
 TEST_F(MainWindowHistoryTest, TheMenuAndTheTextCommandsShowTheHistory)
 {
-    TfrmHistory *history = window.historyWindow();
+    TfrmHistory *history = window.windows().historyWindow();
     ASSERT_TRUE(window.findChild<QAction *>("mniHistory")->isEnabled());
     window.findChild<QAction *>("mniHistory")->trigger();
     EXPECT_TRUE(history->isVisible());
@@ -107,15 +111,16 @@ TEST_F(MainWindowHistoryTest, TheMenuAndTheTextCommandsShowTheHistory)
 
 TEST_F(MainWindowHistoryTest, TheEditorsSendsAreListedUnderTheCaptionsTheUserSees)
 {
-    window.historyWindow()->show();
+    window.windows().historyWindow()->show();
     record(sendOfEditor(PendingSendKind::Clock, Program::Normal, at(1)));
     record(sendOfEditor(PendingSendKind::Brightness, Program::Normal, at(2)));
     record(sendOfEditor(PendingSendKind::OpeningHours, Program::Normal, at(3)));
-    windowtesting::saveScreenshot(*window.historyWindow(), "history-three-sends");
+    windowtesting::saveScreenshot(*window.windows().historyWindow(), "history-three-sends");
     makeProgram(Program::Normal, 2);
     record(sendOfEditor(PendingSendKind::Program, Program::Normal, at(4)));
 
-    const QAbstractItemModel *grid = window.historyWindow()->findChild<QTableView *>("grdHistory")->model();
+    const QAbstractItemModel *grid =
+        window.windows().historyWindow()->findChild<QTableView *>("grdHistory")->model();
     QStringList names;
     for (int row = 0; row < grid->rowCount(); ++row)
         names.append(grid->index(row, 3).data().toString());
@@ -128,19 +133,19 @@ TEST_F(MainWindowHistoryTest, TheEditorsSendsAreListedUnderTheCaptionsTheUserSee
 TEST_F(MainWindowHistoryTest, RepeatingABrightnessOrHoursRecordRestoresItsValuesAndSendsThroughItsWindow)
 {
     setSettings("[time]\nstarth1.1=08\n[bright]\nbrightauto=2\nbright=3\n");
-    const QString sentHours = window.timeForm()->hoursText();
+    const QString sentHours = window.windows().timeForm()->hoursText();
     record(sendOfEditor(PendingSendKind::Brightness, Program::Normal, at(1)));
     setSettings("[bright]\nbrightauto=1\nbright=1\n");
     EXPECT_EQ(repeatNewest().value(0), "frmNewBright");
-    EXPECT_FALSE(window.historyWindow()->isVisible());
+    EXPECT_FALSE(window.windows().historyWindow()->isVisible());
     EXPECT_EQ(setting("bright", "brightauto") + setting("bright", "bright"), "23");
 
     setSettings("[time]\nstarth1.1=08\n");
     record(sendOfEditor(PendingSendKind::OpeningHours, Program::Normal, at(2)));
     setSettings("");
-    ASSERT_NE(window.timeForm()->hoursText(), sentHours);
+    ASSERT_NE(window.windows().timeForm()->hoursText(), sentHours);
     EXPECT_EQ(repeatNewest().value(0), "timeForm");
-    EXPECT_EQ(window.timeForm()->hoursText(), sentHours);
+    EXPECT_EQ(window.windows().timeForm()->hoursText(), sentHours);
     EXPECT_EQ(setting("time", "starth1.1"), "08");
 }
 
@@ -156,29 +161,29 @@ TEST_F(MainWindowHistoryTest, RepeatingAFullSendBringsBackItsProgramScheduleAndB
         SCOPED_TRACE(test.program == Program::Normal ? "normal" : "special");
         setSettings(QByteArray("[time]\nstarth1.1=08\n[bright]\n") + test.automaticKey + "=2\n" +
                     test.levelKey + "=2\n");
-        window.newTime()->restoreFromText(
+        window.windows().newTime()->restoreFromText(
             buildSpecialHoursText(SpecialPeriods::startingOn(QDate(2031, 5, 1))));
-        const QString hours = window.timeForm()->hoursText();
-        const QString special = window.newTime()->specialHoursText();
+        const QString hours = window.windows().timeForm()->hoursText();
+        const QString special = window.windows().newTime()->specialHoursText();
         makeProgram(test.program, 3);
         record(sendOfEditor(PendingSendKind::Program, test.program, at(1)));
 
         setSettings("");
-        window.newTime()->restoreFromText(
+        window.windows().newTime()->restoreFromText(
             buildSpecialHoursText(SpecialPeriods::startingOn(QDate(2032, 1, 1))));
         makeProgram(Program::Normal, 1);
         makeProgram(Program::Special, 1);
-        window.programs().CurrentProgram = Program::None;
+        editor.programs().CurrentProgram = Program::None;
         EXPECT_EQ(repeatNewest().value(0), "frmCrossList") << "the send asks for the crosses";
 
-        EXPECT_EQ(window.programs().CurrentProgram, test.program);
-        EXPECT_EQ(window.programs().itemCount(test.program), 3);
+        EXPECT_EQ(editor.programs().CurrentProgram, test.program);
+        EXPECT_EQ(editor.programs().itemCount(test.program), 3);
         EXPECT_EQ(setting("bright", test.automaticKey) + setting("bright", test.levelKey), "22");
         if (test.program == Program::Normal)
-            EXPECT_EQ(window.timeForm()->hoursText(), hours);
+            EXPECT_EQ(window.windows().timeForm()->hoursText(), hours);
         else
-            EXPECT_EQ(window.newTime()->specialHoursText(), special);
-        EXPECT_FALSE(window.historyWindow()->isVisible());
+            EXPECT_EQ(window.windows().newTime()->specialHoursText(), special);
+        EXPECT_FALSE(window.windows().historyWindow()->isVisible());
     }
 }
 
@@ -193,9 +198,9 @@ TEST_F(MainWindowHistoryTest, ARecordWhoseCopyIsGoneLeavesTheProgramAsItWas)
     windowtesting::readNextMessage(error);
     repeatNewest();
     EXPECT_TRUE(error.contains("1.db")) << error.toStdString();
-    EXPECT_EQ(window.programs().CurrentProgram, Program::Special);
-    EXPECT_EQ(window.programs().itemCount(Program::Normal), 3);
-    EXPECT_TRUE(window.historyWindow()->isVisible());
+    EXPECT_EQ(editor.programs().CurrentProgram, Program::Special);
+    EXPECT_EQ(editor.programs().itemCount(Program::Normal), 3);
+    EXPECT_TRUE(window.windows().historyWindow()->isVisible());
 }
 
 TEST_F(MainWindowHistoryTest, TextCommandsRestoreTheNewestProgramsWithoutSending)
@@ -214,13 +219,13 @@ TEST_F(MainWindowHistoryTest, TextCommandsRestoreTheNewestProgramsWithoutSending
     for (const Case &test :
          {Case{"CurrenShow0", 2, 0}, Case{"CurrenShow1", 0, 4}, Case{"ProgramShow", 2, 4}}) {
         SCOPED_TRACE(test.command);
-        window.programs().clearProgram(Program::Normal);
-        window.programs().clearProgram(Program::Special);
+        editor.programs().clearProgram(Program::Normal);
+        editor.programs().clearProgram(Program::Special);
         window.receiveTextCommand(test.command);
-        EXPECT_EQ(window.programs().itemCount(Program::Normal), test.normalItems);
-        EXPECT_EQ(window.programs().itemCount(Program::Special), test.specialItems);
-        EXPECT_FALSE(window.historyWindow()->isVisible());
-        EXPECT_EQ(window.sendSession().pendingSendKind, PendingSendKind::Program);
+        EXPECT_EQ(editor.programs().itemCount(Program::Normal), test.normalItems);
+        EXPECT_EQ(editor.programs().itemCount(Program::Special), test.specialItems);
+        EXPECT_FALSE(window.windows().historyWindow()->isVisible());
+        EXPECT_FALSE(window.sendAction().isRunning());
     }
 }
 
@@ -273,9 +278,7 @@ TEST(HistorySendOfARecord, ARepeatedClockRecordOffersExactlyItsThreeCrosses)
     EXPECT_EQ(target.send->kind, PendingSendKind::Clock);
     EXPECT_EQ(target.send->crosses, crosses);
 
-    CrossChoice choice;
-    SendSession session;
-    TfrmCrossList crossList(home, choice, session);
+    TfrmCrossList crossList(home);
     crossList.openForHistory(target.send->crosses);
     const auto *list = crossList.findChild<QListWidget *>("lstCross");
     QStringList rows;

@@ -2,11 +2,13 @@
 // language at start, "Change language" from the language window, the message
 // texts the windows show, and the dump of Ctrl+0.
 
+#include "app/editorwindows.h"
 #include "app/i18n/languagebanners.h"
 #include "app/languageactions.h"
 #include "app/settings/inifile.h"
 #include "app/ttpform.h"
 #include "program/itemkinds.h"
+#include "tests/app/startededitor.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
@@ -39,6 +41,7 @@ class MainWindowLanguage : public ::testing::Test
 protected:
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
+    std::unique_ptr<StartedEditor> editor;
     std::unique_ptr<Ttpform> window;
 
     // The installation's settings and language files, with `language` stored.
@@ -54,10 +57,20 @@ protected:
     }
     void open()
     {
-        window = std::make_unique<Ttpform>(home, QString());
+        window.reset();
+        editor = std::make_unique<StartedEditor>(home);
+        window = std::make_unique<Ttpform>(*editor, QString());
         window->show();
     }
-    QString title(const char *name) const { return window->findChild<QWidget *>(name)->windowTitle(); }
+    // The caption of a window, built now if only a menu opens it.
+    QString title(const char *name) const
+    {
+        for (QWidget *shown : window->languageActions()->windows()) {
+            if (shown->objectName() == QLatin1String(name))
+                return shown->windowTitle();
+        }
+        return QStringLiteral("(no window %1)").arg(QLatin1String(name));
+    }
     QString menuTitle() const { return window->findChild<QMenu *>("mniOutils")->title(); }
     QString storedLanguage() const
     {
@@ -72,7 +85,7 @@ protected:
             .toImage()
             .convertToFormat(QImage::Format_ARGB32);
     }
-    QString timeLabel() const { return window->programs().itemKinds().labelOf(TLedProgram::mbtime); }
+    QString timeLabel() const { return editor->programs().itemKinds().labelOf(TLedProgram::mbtime); }
 };
 
 TEST_F(MainWindowLanguage, WithoutALanguageFileEveryWindowKeepsItsBuiltInTexts)
@@ -82,8 +95,8 @@ TEST_F(MainWindowLanguage, WithoutALanguageFileEveryWindowKeepsItsBuiltInTexts)
     EXPECT_EQ(title("timeForm"), "Heures d'ouverture");
     EXPECT_EQ(title("frmNewBright"), "frmNewBright");
     EXPECT_EQ(menuTitle(), "Outils");
-    EXPECT_EQ(window->messages().text(MessageId::SendingOk), "");
-    EXPECT_EQ(window->communicationWindow()->messageText(MessageId::AnswerError), "");
+    EXPECT_EQ(editor->messages().text(MessageId::SendingOk), "");
+    EXPECT_EQ(window->windows().communicationWindow()->messageText(MessageId::AnswerError), "");
     EXPECT_EQ(timeLabel(), "Temperature") << "the built-in entry that creates the time item";
 }
 
@@ -101,7 +114,7 @@ TEST_F(MainWindowLanguage, TheStoredLanguageIsAppliedToEveryWindowAtStart)
                           Case{"languageForm", "Language"}, Case{"frmUpgrade", "UPGRADE"},
                           Case{"frmViewer", "Help"}, Case{"frmAnimation", "Animations"}})
         EXPECT_EQ(title(c.window), c.title) << c.window;
-    EXPECT_EQ(window->communicationWindow()->messageText(MessageId::SendingOk), "Sent successfully");
+    EXPECT_EQ(window->windows().communicationWindow()->messageText(MessageId::SendingOk), "Sent successfully");
     EXPECT_EQ(timeLabel(), "Time") << "the shipped files name each entry after the kind it creates";
     EXPECT_EQ(banner(), languageBanner(1));
     EXPECT_EQ(storedLanguage(), "ENGLISH");
@@ -109,8 +122,8 @@ TEST_F(MainWindowLanguage, TheStoredLanguageIsAppliedToEveryWindowAtStart)
     // The opening hours' help is the language's.
     QString help;
     windowtesting::readNextMessage(help);
-    window->timeForm()->show();
-    windowtesting::clickChild(window->timeForm(), "btnHelp");
+    window->windows().timeForm()->show();
+    windowtesting::clickChild(window->windows().timeForm(), "btnHelp");
     EXPECT_TRUE(help.startsWith("Closing day:")) << help.toStdString();
 }
 
@@ -119,7 +132,7 @@ TEST_F(MainWindowLanguage, ChangingLanguageFromTheLanguageWindow)
     install("ENGLISH");
     open();
     window->findChild<QAction *>("mniLanguage")->trigger();
-    TlanguageForm *languages = window->languageActions()->languageWindow();
+    TlanguageForm *languages = window->windows().languageWindow();
     ASSERT_TRUE(languages->isVisible());
     EXPECT_EQ(languages->chosenLanguage(), "FRANCAIS");
     auto *list = languages->findChild<QComboBox *>("cbbLanguage");
@@ -132,16 +145,16 @@ TEST_F(MainWindowLanguage, ChangingLanguageFromTheLanguageWindow)
     EXPECT_EQ(title("timeForm"), "Orari di apertura");
     EXPECT_EQ(title("languageForm"), "Lingua");
     EXPECT_EQ(menuTitle(), "Strumenti");
-    EXPECT_EQ(window->messages().text(MessageId::SendingOk), "Invio riuscito");
+    EXPECT_EQ(editor->messages().text(MessageId::SendingOk), "Invio riuscito");
     EXPECT_EQ(timeLabel(), "Ora");
     EXPECT_EQ(banner(), languageBanner(3));
-    ASSERT_FALSE(window->animationCatalogue().entries().isEmpty());
-    EXPECT_EQ(window->animationCatalogue().entries().first().name, "Croce scorrevole")
+    ASSERT_FALSE(editor->animationCatalogue().entries().isEmpty());
+    EXPECT_EQ(editor->animationCatalogue().entries().first().name, "Croce scorrevole")
         << "the animation list is read again in the new language";
 
     window->languageActions()->changeLanguage("FRANCAIS");
     EXPECT_EQ(title("timeForm"), "Heures d'ouverture");
-    EXPECT_EQ(window->animationCatalogue().entries().first().name, "Croix défilante");
+    EXPECT_EQ(editor->animationCatalogue().entries().first().name, "Croix défilante");
 }
 
 // The language is in use although the next start will not find it: the user
@@ -240,6 +253,9 @@ TEST_F(MainWindowLanguage, EveryWindowShowsItsTextsUnclippedInEveryLanguage)
         for (QWidget *shown : window->languageActions()->windows()) {
             if (shown != window.get())
                 shown->show();
+            // The status bar's word on the port comes once the main window is
+            // up, and the status bar's layout follows it.
+            QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             EXPECT_EQ(clippedTexts(*shown), QStringList())
                 << language << " " << shown->objectName().toStdString();
@@ -248,6 +264,7 @@ TEST_F(MainWindowLanguage, EveryWindowShowsItsTextsUnclippedInEveryLanguage)
                 shown->hide();
         }
         window.reset();
+        editor.reset();
         QFile::remove(home.settingsFile());
         QDir(home.file("language")).removeRecursively();
     }

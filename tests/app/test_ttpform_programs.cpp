@@ -1,4 +1,5 @@
 #include "app/ttpform.h"
+#include "tests/app/startededitor.h"
 
 #include "tests/support/testsupport.h"
 
@@ -14,11 +15,12 @@ TEST(TtpformPrograms, StartValuesAtCreationAndLimitsAtFirstShow)
     const HomeFolder home(dir.path());
     testsupport::writeBytes(home.settingsFile(), "[system]\r\nAniTotal=3\r\nSpeAniTotal=1\r\n");
 
-    Ttpform window(home, QString());
-    ProgramModel &programs = window.programs();
+    StartedEditor editor(home);
+    Ttpform window(editor, QString());
+    ProgramModel &programs = editor.programs();
     EXPECT_EQ(programs.CurrentProgram, Program::None);
     EXPECT_EQ(programs.dateAndTime().Ctimeflag, 1);
-    EXPECT_EQ(window.crossChoice().crossClass, -1);
+    EXPECT_EQ(editor.crossChoice().crossClass, -1);
     EXPECT_EQ(programs.animationLimit(Program::Normal), 15);
 
     window.show();

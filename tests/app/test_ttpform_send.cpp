@@ -2,8 +2,10 @@
 // cross: SET TIME, BRIGHTNESS CONTROL validated, WORKING HOURS CONTROL
 // validated, each reaching the cross through the communication window.
 
+#include "app/editorwindows.h"
 #include "app/sendaction.h"
 #include "app/ttpform.h"
+#include "tests/app/startededitor.h"
 #include "tests/support/testsupport.h"
 #include "tests/tools/sim/simprocess.h"
 #include "tests/ui/windowtesting.h"
@@ -56,44 +58,47 @@ TEST_F(MainWindowSend, SetTimeBrightnessAndWorkingHoursReachTheCross)
 {
     SimProcess sim({"--serial", kSerial});
     ASSERT_FALSE(sim.device().isEmpty());
-    Ttpform window(HomeFolder(dir.path()), QString(), CrossPort{sim.device(), true});
+    StartedEditor editor(HomeFolder(dir.path()), CrossPort{sim.device(), true});
+    Ttpform window(editor, QString());
     window.show();
 
     ASSERT_TRUE(menuEntry(window, "mniSetTime")->isEnabled());
     sendBy(window, [&] { menuEntry(window, "mniSetTime")->trigger(); });
     EXPECT_FALSE(sim.state()["crosses"][kSerial]["clock"].isNull());
-    EXPECT_EQ(window.communicationWindow()->statusText(), "Sending OK");
-    EXPECT_TRUE(
-        window.communicationWindow()->summaryText().startsWith(kSerial + ": every step acknowledged"));
-    windowtesting::saveScreenshot(*window.communicationWindow(), "send-set-time");
+    EXPECT_EQ(window.windows().communicationWindow()->statusText(), "Sending OK");
+    EXPECT_TRUE(window.windows().communicationWindow()->summaryText().startsWith(
+        kSerial + ": every step acknowledged"));
+    windowtesting::saveScreenshot(*window.windows().communicationWindow(), "send-set-time");
 
     menuEntry(window, "mniBrightness")->trigger();
-    ASSERT_TRUE(window.newBright()->isVisible());
+    ASSERT_TRUE(window.windows().newBright()->isVisible());
     sendBy(window, [&] {
-        windowtesting::clickChild(window.newBright(), "btnBright4");
-        windowtesting::clickChild(window.newBright(), "btnOK");
+        windowtesting::clickChild(window.windows().newBright(), "btnBright4");
+        windowtesting::clickChild(window.windows().newBright(), "btnOK");
     });
     EXPECT_EQ(sim.state()["crosses"][kSerial]["brightness"]["normal"]["level"], "high");
 
     menuEntry(window, "mniWorkingHours")->trigger();
-    ASSERT_TRUE(window.timeForm()->isVisible());
-    sendBy(window, [&] { windowtesting::clickChild(window.timeForm(), "btnValider"); });
+    ASSERT_TRUE(window.windows().timeForm()->isVisible());
+    sendBy(window, [&] { windowtesting::clickChild(window.windows().timeForm(), "btnValider"); });
     const QJsonObject cross = sim.state()["crosses"][kSerial].toObject();
     EXPECT_EQ(cross["hours"]["normal"], QString("0900170009001700").repeated(7));
     EXPECT_EQ(cross["switchOff"], "2400");
     EXPECT_EQ(cross["switchOn"], "2400");
-    EXPECT_TRUE(window.communicationWindow()->summaryText().contains("  switch-on    acknowledged"));
-    windowtesting::saveScreenshot(*window.communicationWindow(), "send-working-hours");
+    EXPECT_TRUE(
+        window.windows().communicationWindow()->summaryText().contains("  switch-on    acknowledged"));
+    windowtesting::saveScreenshot(*window.windows().communicationWindow(), "send-working-hours");
 }
 
 TEST_F(MainWindowSend, ABrightnessWindowClosedWithoutOkSendsNothing)
 {
     SimProcess sim({"--serial", kSerial});
     ASSERT_FALSE(sim.device().isEmpty());
-    Ttpform window(HomeFolder(dir.path()), QString(), CrossPort{sim.device(), true});
+    StartedEditor editor(HomeFolder(dir.path()), CrossPort{sim.device(), true});
+    Ttpform window(editor, QString());
     window.show();
     menuEntry(window, "mniBrightness")->trigger();
-    window.newBright()->close();
+    window.windows().newBright()->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.sendAction().isRunning());
     EXPECT_TRUE(sim.log().isEmpty());

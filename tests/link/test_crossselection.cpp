@@ -66,10 +66,10 @@ TEST(CrossSelection, ASingleCrossMayBeUnticked)
     CrossSelection selection;
     selection.openForSend(known({"LD010-0006"}));
     selection.setTicked(0, false);
-    SendDatabase record;
     CrossChoice choice;
-    EXPECT_EQ(selection.confirm(record, choice), QList<bool>{false});
-    EXPECT_EQ(record.Count, 0);
+    choice.crosses = {"LD010-0007"};
+    EXPECT_EQ(selection.confirm(choice), QList<bool>{false});
+    EXPECT_TRUE(choice.crosses.isEmpty());
 }
 
 TEST(CrossSelection, SynchronisationNeedsTwoCrossesOfOneModelCode)
@@ -79,9 +79,8 @@ TEST(CrossSelection, SynchronisationNeedsTwoCrossesOfOneModelCode)
     ASSERT_TRUE(selection.syncPossible());
     EXPECT_EQ(selection.syncFieldText("MASTER"), "LD010-0006 MASTER");
     selection.setSynchronise(true);
-    SendDatabase record;
     CrossChoice choice;
-    selection.confirm(record, choice);
+    selection.confirm(choice);
     EXPECT_TRUE(choice.synchronise);
     EXPECT_EQ(choice.syncIdentifier, "LD010-0006");
 
@@ -91,48 +90,42 @@ TEST(CrossSelection, SynchronisationNeedsTwoCrossesOfOneModelCode)
     EXPECT_EQ(selection.tickedSerials(), (QStringList{"LD010-0006", "LD110-0001"}));
     EXPECT_FALSE(selection.syncPossible());
     selection.setSynchronise(true);
-    selection.confirm(record, choice);
+    selection.confirm(choice);
     EXPECT_FALSE(choice.synchronise);
     EXPECT_EQ(choice.syncIdentifier, "00000-0000");
 }
 
-TEST(CrossSelection, ConfirmFillsTheRecordAndTheFlags)
+TEST(CrossSelection, ConfirmFillsTheCrossesAndTheFlags)
 {
     CrossSelection selection;
     selection.openForSend(known({"LD010-0007", "FP010-0001", "LD010-0006"}, {"FP010-0001", "LD010-0006"}));
-    SendDatabase record;
-    record.Count = 5;
-    record.Style[1] = 9;
     CrossChoice choice;
-    const QList<bool> ticks = selection.confirm(record, choice);
+    choice.crosses = {"LD010-0001", "LD010-0002", "LD010-0003"};
+    const QList<bool> ticks = selection.confirm(choice);
 
     EXPECT_EQ(ticks, (QList<bool>{true, true, false}));
-    ASSERT_EQ(record.Count, 2);
-    EXPECT_EQ(record.Number[0], "FP010-0001");
-    EXPECT_EQ(record.Number[1], "LD010-0006");
-    EXPECT_EQ(record.Style[1], 0);
+    EXPECT_EQ(choice.crosses, (QStringList{"FP010-0001", "LD010-0006"}));
     EXPECT_EQ(choice.crossClass, 2) << "the class of the last ticked cross";
     EXPECT_TRUE(choice.fpCross);
     EXPECT_TRUE(choice.nonLargeCross);
 
     selection.openForSend(known({"LD010-0006"}));
-    selection.confirm(record, choice);
+    selection.confirm(choice);
     EXPECT_FALSE(choice.fpCross);
     EXPECT_FALSE(choice.nonLargeCross);
 }
 
-TEST(CrossSelection, TheRecordStopsAtSixtyOneCrosses)
+TEST(CrossSelection, TheChoiceStopsAtSixtyOneCrosses)
 {
     QStringList serials;
     for (int number = 0; number < 62; ++number)
         serials.append(QStringLiteral("LD010-%1").arg(number, 4, 10, QLatin1Char('0')));
     CrossSelection selection;
     selection.openForSend(known(serials, serials));
-    SendDatabase record;
     CrossChoice choice;
-    EXPECT_EQ(selection.confirm(record, choice).count(true), 62);
-    EXPECT_EQ(record.Count, 61);
-    EXPECT_EQ(record.Number[60], "LD010-0060");
+    EXPECT_EQ(selection.confirm(choice).count(true), 62);
+    EXPECT_EQ(choice.crosses.size(), 61);
+    EXPECT_EQ(choice.crosses.value(60), "LD010-0060");
 }
 
 TEST(CrossSelection, HistoryListsTheRecordedCrossesWithTheFirstTicked)

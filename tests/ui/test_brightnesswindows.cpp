@@ -1,5 +1,4 @@
 #include "app/settings/inifile.h"
-#include "link/senddatabase.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
 #include "ui/tfrmbright.h"
@@ -28,21 +27,21 @@ protected:
 
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
-    SendSession session;
-    TfrmNewBright window{home, session};
+    TfrmNewBright window{home};
 };
 
 TEST_F(BrightnessTest, WithoutSettingsAutomaticIsChosenAndOkPreparesTheNormalField)
 {
     QSignalSpy sends(&window, &TfrmNewBright::sendRequested);
-    session.pendingSendKind = PendingSendKind::Brightness;
-    window.show();
+    window.setProgramKind(ProgramKind::Special);
+    window.openForOwnSend(); // the menu entry: the normal program's brightness, sent alone
+    EXPECT_EQ(window.programKind(), ProgramKind::Normal);
     EXPECT_EQ(window.shownIndex(), 0);
     clickChild(&window, "btnOK");
-    EXPECT_EQ(hex(session.record.Brightness), "DC 30 FF 27");
-    EXPECT_EQ(sends.count(), 1);
-    EXPECT_EQ(session.pendingSendKind, PendingSendKind::Program);
-    EXPECT_FALSE(session.sendCancelled);
+    EXPECT_EQ(hex(window.sendField()), "DC 30 FF 27");
+    ASSERT_EQ(sends.count(), 1);
+    EXPECT_EQ(hex(sends.at(0).at(0).toByteArray()), "DC 30 FF 27");
+    EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(settings().readString("bright", "brightauto", ""), "1");
     EXPECT_EQ(settings().readString("bright", "bright", "absent"), "absent");
@@ -51,18 +50,27 @@ TEST_F(BrightnessTest, WithoutSettingsAutomaticIsChosenAndOkPreparesTheNormalFie
 TEST_F(BrightnessTest, SpecialProgramButtonThreeThenOk)
 {
     QSignalSpy sends(&window, &TfrmNewBright::sendRequested);
-    window.setProgramKind(ProgramKind::Special);
-    window.show();
-    clickChild(&window, "btnBright3");
-    EXPECT_EQ(hex(session.record.Brightness), "DE 32");
-    EXPECT_EQ(window.shownIndex(), 2);
-    EXPECT_EQ(settings().readString("bright", "Sbrightauto", "absent"),
-              "absent"); // nothing stored yet
-    clickChild(&window, "btnOK");
+    answerNextModal([this](QWidget *modal) {
+        clickChild(modal, "btnBright3");
+        EXPECT_EQ(hex(window.sendField()), "DE 32");
+        EXPECT_EQ(window.shownIndex(), 2);
+        EXPECT_EQ(settings().readString("bright", "Sbrightauto", "absent"),
+                  "absent"); // nothing stored yet
+        clickChild(modal, "btnOK");
+    });
+    const std::optional<QByteArray> field = window.askForSend(ProgramKind::Special);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(hex(*field), "DE 32");
     EXPECT_EQ(settings().readString("bright", "Sbrightauto", ""), "2");
     EXPECT_EQ(settings().readString("bright", "Sbright", ""), "2");
-    EXPECT_EQ(hex(session.record.Brightness), "DE 32");
     EXPECT_EQ(sends.count(), 0); // part of a program send: the send goes on elsewhere
+
+    // Opened from the menu before, a send's OK still sends nothing of its own.
+    window.openForOwnSend();
+    window.close();
+    answerNextModal([](QWidget *modal) { clickChild(modal, "btnOK"); });
+    EXPECT_TRUE(window.askForSend(ProgramKind::Normal));
+    EXPECT_EQ(sends.count(), 0);
 }
 
 TEST_F(BrightnessTest, ClosingWithoutOkStoresNothingAndCancelsTheSend)
@@ -71,9 +79,9 @@ TEST_F(BrightnessTest, ClosingWithoutOkStoresNothingAndCancelsTheSend)
     window.show();
     EXPECT_EQ(window.shownIndex(), 3);
     clickChild(&window, "btnBright1");
-    EXPECT_EQ(hex(session.record.Brightness), "DC 30");
+    EXPECT_EQ(hex(window.sendField()), "DC 30");
     window.close();
-    EXPECT_TRUE(session.sendCancelled);
+    EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_EQ(settings().readString("bright", "brightauto", ""), "2");
     EXPECT_EQ(window.lastStoredChoice(), BrightnessChoice::manual(3));
 
@@ -87,7 +95,15 @@ TEST_F(BrightnessTest, ClosingWithoutOkStoresNothingAndCancelsTheSend)
     clickChild(&window, "btnBright2");
     clickChild(&window, "btnOK");
     EXPECT_EQ(settings().readString("bright", "bright", ""), "1");
-    EXPECT_EQ(hex(session.record.Brightness), "DC 31 FF 27");
+    EXPECT_EQ(hex(window.sendField()), "DC 31 FF 27");
+
+    // Asked for by a send and closed without OK: the send gets nothing.
+    answerNextModal([](QWidget *modal) {
+        clickChild(modal, "btnBright4");
+        modal->close();
+    });
+    EXPECT_EQ(window.askForSend(ProgramKind::Normal), std::nullopt);
+    EXPECT_EQ(settings().readString("bright", "bright", ""), "1");
 }
 
 TEST_F(BrightnessTest, AStoredChoiceWithoutAButtonSendsThePendingChoice)
@@ -99,7 +115,7 @@ TEST_F(BrightnessTest, AStoredChoiceWithoutAButtonSendsThePendingChoice)
     window.show();
     EXPECT_EQ(window.shownIndex(), std::nullopt);
     clickChild(&window, "btnOK");
-    EXPECT_EQ(hex(session.record.Brightness), "DC 32 FF 27"); // the last valid choice loaded
+    EXPECT_EQ(hex(window.sendField()), "DC 32 FF 27"); // the last valid choice loaded
     EXPECT_EQ(settings().readString("bright", "bright", ""), "2");
 }
 

@@ -1,4 +1,3 @@
-#include "link/senddatabase.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
 #include "ui/runflags.h"
@@ -42,22 +41,23 @@ protected:
 
     QTemporaryDir dir;
     HomeFolder home{dir.filePath("home")};
-    SendSession session;
     RunFlags flags;
     TfrmNonStopMsg nonStop{flags};
 };
 
 // Each window that stores what the user chose says so when the file cannot be
 // written, names it with the system's reason, and goes on: the window closes
-// as validated and the send record holds the values.
+// as validated and holds the values prepared for the send.
 TEST_F(SettingsWriteFailure, EveryWindowThatStoresAChoiceReportsItAndGoesOn)
 {
     using Make = std::function<std::unique_ptr<QDialog>()>;
+    // Whether the window holds what validating prepared; none for the older form.
+    using Prepared = std::function<bool(const QDialog &)>;
     const struct {
         const char *window;
         Make make;
         QStringList clicks;
-        QByteArray SendDatabase::*prepared; // the field validating fills; none for the older form
+        Prepared prepared;
     } cases[] = {
         {"TfrmBright",
          [&] {
@@ -69,31 +69,30 @@ TEST_F(SettingsWriteFailure, EveryWindowThatStoresAChoiceReportsItAndGoesOn)
          nullptr},
         {"TfrmNewBright",
          [&] {
-             auto window = std::make_unique<TfrmNewBright>(home, session);
+             auto window = std::make_unique<TfrmNewBright>(home);
              window->setMessageTexts(testLanguage);
              return window;
          },
          {"btnBright2", "btnOK"},
-         &SendDatabase::Brightness},
+         [](const QDialog &w) { return !static_cast<const TfrmNewBright &>(w).sendField().isEmpty(); }},
         {"TnewTime",
          [&] {
-             auto window = std::make_unique<TnewTime>(home, session, [] { return kToday; });
+             auto window = std::make_unique<TnewTime>(home, [] { return kToday; });
              window->setMessageTexts(testLanguage);
              return window;
          },
          {"btnValider"},
-         &SendDatabase::Timeness},
+         [](const QDialog &w) { return static_cast<const TnewTime &>(w).validatedTimeness().has_value(); }},
         {"TtimeForm",
          [&] {
-             auto form = std::make_unique<TtimeForm>(home, session, flags, nonStop);
+             auto form = std::make_unique<TtimeForm>(home, flags, nonStop);
              form->setMessageTexts(testLanguage);
              return form;
          },
          {"btnValider"},
-         &SendDatabase::Timeness},
+         [](const QDialog &w) { return static_cast<const TtimeForm &>(w).validatedFields().has_value(); }},
     };
     for (const auto &c : cases) {
-        session = SendSession();
         const std::unique_ptr<QDialog> window = c.make();
         window->show();
         QString message;
@@ -106,7 +105,7 @@ TEST_F(SettingsWriteFailure, EveryWindowThatStoresAChoiceReportsItAndGoesOn)
         EXPECT_EQ(window->result(), QDialog::Accepted) << c.window;
         EXPECT_FALSE(window->isVisible()) << c.window;
         if (c.prepared) {
-            EXPECT_FALSE((session.record.*c.prepared).isEmpty()) << c.window;
+            EXPECT_TRUE(c.prepared(*window)) << c.window;
         }
     }
 }

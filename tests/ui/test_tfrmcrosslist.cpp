@@ -55,9 +55,7 @@ protected:
 
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
-    CrossChoice choice;
-    SendSession session;
-    TfrmCrossList window{home, choice, session};
+    TfrmCrossList window{home};
 };
 
 TEST_F(CrossListWindow, TickTwoCrossesSynchroniseAndConfirm)
@@ -80,10 +78,8 @@ TEST_F(CrossListWindow, TickTwoCrossesSynchroniseAndConfirm)
 
     child<QPushButton>("btnOK")->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_FALSE(session.sendCancelled);
-    ASSERT_EQ(session.record.Count, 2);
-    EXPECT_EQ(session.record.Number[0], "LD010-0006");
-    EXPECT_EQ(session.record.Number[1], "LD010-0007");
+    const CrossChoice &choice = window.confirmedChoice();
+    EXPECT_EQ(choice.crosses, (QStringList{"LD010-0006", "LD010-0007"}));
     EXPECT_EQ(choice.crossClass, 2);
     EXPECT_TRUE(choice.synchronise);
     EXPECT_EQ(choice.syncIdentifier, "LD010-0006");
@@ -101,7 +97,8 @@ TEST_F(CrossListWindow, TickingAnotherClassUnticksTheOthers)
     EXPECT_FALSE(child<QGroupBox>("grpSync")->isEnabled());
 
     child<QPushButton>("btnOK")->click();
-    EXPECT_EQ(session.record.Count, 1);
+    const CrossChoice &choice = window.confirmedChoice();
+    EXPECT_EQ(choice.crosses, QStringList{"GB010-0001"});
     EXPECT_EQ(choice.crossClass, 1);
     EXPECT_TRUE(choice.nonLargeCross);
     EXPECT_EQ(choice.syncIdentifier, "00000-0000");
@@ -112,13 +109,24 @@ TEST_F(CrossListWindow, TickingAnotherClassUnticksTheOthers)
 TEST_F(CrossListWindow, ClosingWithoutOkCancelsTheSendAndKeepsTheFiles)
 {
     window.openForSend();
-    window.show();
-    child<QListWidget>("lstCross")->item(0)->setCheckState(Qt::Checked);
-    window.close();
+    CrossChoice current;
+    current.crosses = {"LD010-0007"};
+    windowtesting::answerNextModal([this](QWidget *modal) {
+        child<QListWidget>("lstCross")->item(0)->setCheckState(Qt::Checked);
+        modal->close();
+    });
+    EXPECT_EQ(window.choose(current), std::nullopt);
     EXPECT_EQ(window.result(), QDialog::Rejected);
-    EXPECT_TRUE(session.sendCancelled);
-    EXPECT_EQ(session.record.Count, 0);
     EXPECT_TRUE(using_("LD010-0006"));
+
+    // Confirmed, the choice given is the one changed.
+    window.openForSend();
+    current.choiceMade = true;
+    windowtesting::answerNextModal([](QWidget *modal) { windowtesting::clickChild(modal, "btnOK"); });
+    const std::optional<CrossChoice> chosen = window.choose(current);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->crosses, QStringList{"LD010-0006"});
+    EXPECT_TRUE(chosen->choiceMade);
 }
 
 TEST_F(CrossListWindow, HistoryCrossesWithoutAFileGetNone)
@@ -126,8 +134,7 @@ TEST_F(CrossListWindow, HistoryCrossesWithoutAFileGetNone)
     window.openForHistory({"LD010-0007", "HD110-0009"});
     EXPECT_EQ(rows(), (QStringList{"[x] HD110-0009", "[ ] LD010-0007"}));
     child<QPushButton>("btnOK")->click();
-    EXPECT_EQ(session.record.Count, 1);
-    EXPECT_EQ(session.record.Number[0], "HD110-0009");
+    EXPECT_EQ(window.confirmedChoice().crosses, QStringList{"HD110-0009"});
     EXPECT_FALSE(QFile::exists(usingFile("HD110-0009")));
     EXPECT_FALSE(using_("LD010-0007"));
     EXPECT_TRUE(using_("LD010-0006")); // not in the recorded send: left alone
@@ -154,9 +161,7 @@ TEST(CrossListOfAChain, OkRewritesOnlyTheFilesWhoseValueChanged)
                     handle.setFileTime(old, QFileDevice::FileModificationTime));
     }
 
-    CrossChoice choice;
-    SendSession session;
-    TfrmCrossList window(home, choice, session);
+    TfrmCrossList window(home);
     window.openForSend();
     auto *list = window.findChild<QListWidget *>("lstCross");
     ASSERT_EQ(list->count(), 1001);
@@ -174,7 +179,7 @@ TEST(CrossListOfAChain, OkRewritesOnlyTheFilesWhoseValueChanged)
     EXPECT_EQ(rewritten, (QStringList{"LD010-0005.ini", "LD010-0500.ini", "LD010-0999.ini"}));
     for (const QString &file : rewritten)
         EXPECT_FALSE(IniFile(home.file("Regedit/" + file)).readBool("system", "using", true));
-    EXPECT_EQ(session.record.Count, SendDatabase::MaxCrosses); // a send reaches 61 crosses at most
+    EXPECT_EQ(window.confirmedChoice().crosses.size(), SendDatabase::MaxCrosses); // a send reaches 61 at most
     EXPECT_TRUE(warning.endsWith(QDir::toNativeSeparators(unwritable))) << warning.toStdString();
     EXPECT_TRUE(IniFile(unwritable).readBool("system", "using", false)); // it keeps its old value
 }

@@ -1,5 +1,4 @@
 #include "app/settings/inifile.h"
-#include "link/senddatabase.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
 #include "ui/choicefield.h"
@@ -33,8 +32,7 @@ protected:
 
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
-    SendSession session;
-    TnewTime window{home, session, [] { return kToday; }};
+    TnewTime window{home, [] { return kToday; }};
 };
 
 TEST_F(NewTimeTest, WithoutSettingsEveryDateIsTodayAndChoicesKeepTheInstantsInOrder)
@@ -62,20 +60,21 @@ TEST_F(NewTimeTest, WithoutSettingsEveryDateIsTodayAndChoicesKeepTheInstantsInOr
 
 TEST_F(NewTimeTest, ValidatingStoresThePeriodsAndPreparesTheSendWithoutSending)
 {
-    session.pendingSendKind = PendingSendKind::Brightness; // any kind is cleared
-    window.show();
-    ASSERT_TRUE(chooseFromMenu(&window, "SpecialTime5", "14"));
-    ASSERT_TRUE(chooseFromMenu(&window, "SpecialTime8", "30"));
-    window.findChild<QCheckBox *>("SpecialTimeCheck2")->click();
-    EXPECT_FALSE(dateEdit(4)->isEnabled());
-    EXPECT_FALSE(window.findChild<QWidget *>("SpecialTime8")->isEnabled());
-    EXPECT_TRUE(window.findChild<QWidget *>("SpecialTime9")->isEnabled());
-    clickChild(&window, "btnValider");
+    answerNextModal([this](QWidget *modal) {
+        ASSERT_TRUE(chooseFromMenu(modal, "SpecialTime5", "14"));
+        ASSERT_TRUE(chooseFromMenu(modal, "SpecialTime8", "30"));
+        window.findChild<QCheckBox *>("SpecialTimeCheck2")->click();
+        EXPECT_FALSE(dateEdit(4)->isEnabled());
+        EXPECT_FALSE(window.findChild<QWidget *>("SpecialTime8")->isEnabled());
+        EXPECT_TRUE(window.findChild<QWidget *>("SpecialTime9")->isEnabled());
+        clickChild(modal, "btnValider");
+    });
+    const std::optional<QString> asked = window.askForSend();
 
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(session.sendCancelled);
-    EXPECT_EQ(session.pendingSendKind, PendingSendKind::Program);
-    const QByteArray send = session.record.Timeness;
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(window.validatedTimeness(), asked);
+    const QString send = *asked;
     ASSERT_EQ(send.size(), 72);
     EXPECT_EQ(send.mid(24, 12), "202603101400");
     EXPECT_EQ(send.mid(36, 12), "202603101400"); // the row is not used: its start twice
@@ -89,15 +88,14 @@ TEST_F(NewTimeTest, ValidatingStoresThePeriodsAndPreparesTheSendWithoutSending)
 TEST_F(NewTimeTest, AStoredDateThatDoesNotReadIsReportedAndClosingCancels)
 {
     testsupport::writeBytes(home.settingsFile(), "[time]\nSpecialTimeYear2=2026-04-01\nSpecialTime1=08\n");
-    session.pendingSendKind = PendingSendKind::Program;
     QString message;
     readNextMessage(message);
     window.show();
     EXPECT_EQ(message, "dd-MM-yyyy");
     EXPECT_EQ(text(1), "00"); // the load stopped
     window.close();
-    EXPECT_TRUE(session.sendCancelled);
-    EXPECT_TRUE(session.record.Timeness.isEmpty());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_FALSE(window.validatedTimeness());
 }
 
 TEST_F(NewTimeTest, AFieldThatCannotBeSentIsShownEmptyAndMarkedAndStopsTheValidation)
@@ -119,7 +117,7 @@ TEST_F(NewTimeTest, AFieldThatCannotBeSentIsShownEmptyAndMarkedAndStopsTheValida
     clickChild(&window, "btnValider");
     EXPECT_EQ(refusal, "special periods: SpecialTime2 = \"5m\" is not a minute");
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(session.record.Timeness.isEmpty());
+    EXPECT_FALSE(window.validatedTimeness());
     EXPECT_EQ(testsupport::readBytes(home.settingsFile()), stored);
 }
 

@@ -1,5 +1,4 @@
 #include "app/settings/inifile.h"
-#include "link/senddatabase.h"
 #include "schedule/hourstext.h"
 #include "tests/support/testsupport.h"
 #include "tests/ui/windowtesting.h"
@@ -28,10 +27,9 @@ protected:
 
     QTemporaryDir dir;
     HomeFolder home{dir.path()};
-    SendSession session;
     RunFlags flags;
     TfrmNonStopMsg message{flags};
-    TtimeForm form{home, session, flags, message};
+    TtimeForm form{home, flags, message};
 };
 
 TEST_F(TimeFormTest, ShowsTheStoredWeekAndAppliesTheRulesOfTheChosenValues)
@@ -88,8 +86,8 @@ TEST_F(TimeFormTest, TypingIsDiscardedAndAReleasedKeyMovesTheFocusOn)
 TEST_F(TimeFormTest, ValidatingPreparesTheSendStoresTheWeekAndAsksForTheSend)
 {
     QSignalSpy sends(&form, &TtimeForm::sendRequested);
-    session.pendingSendKind = PendingSendKind::OpeningHours;
-    form.show();
+    form.openForOwnSend();
+    EXPECT_TRUE(form.isVisible());
     ASSERT_TRUE(chooseFromMenu(&form, "endm4_2", "45"));
     form.findChild<QCheckBox *>("NormalCheck")->click();
     ASSERT_TRUE(chooseFromMenu(&form, "NormalCloseth", "20"));
@@ -97,21 +95,25 @@ TEST_F(TimeFormTest, ValidatingPreparesTheSendStoresTheWeekAndAsksForTheSend)
     clickChild(&form, "btnValider");
 
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(sends.count(), 1);
-    EXPECT_EQ(session.pendingSendKind, PendingSendKind::Program);
-    EXPECT_FALSE(session.sendCancelled);
-    EXPECT_EQ(session.record.Timeness.size(), 112);
-    EXPECT_EQ(session.record.Timeness.mid(48, 16), "0900170009001745");
-    EXPECT_EQ(session.record.TimeStop, "2000");
-    EXPECT_EQ(session.record.TimeStart, "0700");
+    ASSERT_EQ(sends.count(), 1);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    ASSERT_TRUE(form.validatedFields());
+    const WeekSendFields sent = *form.validatedFields();
+    EXPECT_EQ(sent.timeness.size(), 112);
+    EXPECT_EQ(sent.timeness.mid(48, 16), "0900170009001745");
+    EXPECT_EQ(sent.timeStop, "2000");
+    EXPECT_EQ(sent.timeStart, "0700");
+    EXPECT_EQ(sends.at(0).at(0).value<WeekSendFields>().timeness, sent.timeness);
     EXPECT_EQ(settings().readString("time", "endm4.2", ""), "45");
     EXPECT_EQ(settings().readString("time", "NormalCheck", ""), "1");
     EXPECT_EQ(form.savedHoursText(), form.hoursText());
     EXPECT_EQ(form.hoursText().mid(119), "120000700");
 
-    // Opened for a program send, validating does not ask for a send of its own.
-    form.show();
-    clickChild(&form, "btnValider");
+    // Asked for by a program send, validating does not ask for a send of its own.
+    answerNextModal([](QWidget *modal) { clickChild(modal, "btnValider"); });
+    const std::optional<WeekSendFields> asked = form.askForSend();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->timeStop, "2000");
     EXPECT_EQ(sends.count(), 1);
 }
 
@@ -121,8 +123,7 @@ TEST_F(TimeFormTest, AFieldThatCannotBeSentIsShownEmptyAndMarkedAndStopsTheValid
                               "NormalCheck=1\nNormalStarttm=\x01\xFF\x28\n";
     testsupport::writeBytes(home.settingsFile(), stored);
     QSignalSpy sends(&form, &TtimeForm::sendRequested);
-    session.pendingSendKind = PendingSendKind::OpeningHours;
-    form.show();
+    form.openForOwnSend();
     const auto field = [&](const char *name) { return form.findChild<ChoiceField *>(name); };
     EXPECT_EQ(text("starth2_1"), "");
     EXPECT_TRUE(field("starth2_1")->isMarkedUnsendable());
@@ -140,7 +141,7 @@ TEST_F(TimeFormTest, AFieldThatCannotBeSentIsShownEmptyAndMarkedAndStopsTheValid
     EXPECT_EQ(refusal, "opening hours: starth2.1 = \"ab\" is not an hour");
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(sends.count(), 0);
-    EXPECT_TRUE(session.record.Timeness.isEmpty());
+    EXPECT_FALSE(form.validatedFields());
     EXPECT_EQ(testsupport::readBytes(home.settingsFile()), stored);
 
     // Chosen again, the fields are sent.
@@ -150,21 +151,26 @@ TEST_F(TimeFormTest, AFieldThatCannotBeSentIsShownEmptyAndMarkedAndStopsTheValid
     EXPECT_FALSE(field("NormalStarttm")->isMarkedUnsendable());
     clickChild(&form, "btnValider");
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(sends.count(), 1);
-    EXPECT_EQ(session.record.Timeness.mid(16, 16), "0800080008000800");
+    ASSERT_EQ(sends.count(), 1);
+    EXPECT_EQ(form.validatedFields()->timeness.mid(16, 16), "0800080008000800");
 }
 
 TEST_F(TimeFormTest, ClosingWithoutValidatingCancelsTheSendAndStoresNothing)
 {
-    session.pendingSendKind = PendingSendKind::OpeningHours;
-    form.show();
+    QSignalSpy sends(&form, &TtimeForm::sendRequested);
+    form.openForOwnSend();
     ASSERT_TRUE(chooseFromMenu(&form, "starth1_1", "10"));
     form.close();
-    EXPECT_TRUE(session.sendCancelled);
-    EXPECT_EQ(session.pendingSendKind, PendingSendKind::Program);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(sends.count(), 0);
     EXPECT_EQ(settings().readString("time", "starth1.1", "absent"), "absent");
     EXPECT_EQ(form.savedHoursText(), form.hoursText());
-    EXPECT_TRUE(session.record.Timeness.isEmpty());
+    EXPECT_FALSE(form.validatedFields());
+
+    // Asked for by a send and closed: the send gets nothing.
+    answerNextModal([](QWidget *modal) { modal->close(); });
+    EXPECT_FALSE(form.askForSend());
+    EXPECT_EQ(sends.count(), 0);
 }
 
 TEST_F(TimeFormTest, TheNonStopWarningIsShownUntilItIsAnsweredOk)

@@ -1,7 +1,9 @@
 // veltrano-cli translations dump|check: the windows' texts as the language
 // files see them. Every window of the editor is created, never shown, on the
-// offscreen platform (the command runs in the veltrano-cli-windows module).
+// offscreen platform (the command runs in the veltrano-cli-windows module),
+// by an editor that is never started: no link thread, no port, no write.
 
+#include "app/editor.h"
 #include "app/i18n/languagefile.h"
 #include "app/i18n/languagelist.h"
 #include "app/i18n/messagetable.h"
@@ -16,16 +18,18 @@
 namespace {
 
 // The editor's windows with their built-in texts.
-class EditorWindows
+class BuiltInTexts
 {
 public:
-    explicit EditorWindows(const HomeFolder &home)
-        : m_window(home, QString())
+    explicit BuiltInTexts(const HomeFolder &home)
+        : m_editor(home)
+        , m_window(m_editor, QString())
     {
     }
     QList<QWidget *> windows() const { return m_window.languageActions()->windows(); }
 
 private:
+    Editor m_editor;
     Ttpform m_window;
 };
 
@@ -35,7 +39,7 @@ int runDump(CliContext &context, const CliArguments &arguments)
     if (files.size() > 1 || files.contains(QString()))
         return context.usage(QStringLiteral("give at most one FILE"));
     const QString path = files.isEmpty() ? context.home.file(QStringLiteral("example.ini")) : files.first();
-    const EditorWindows editor(context.home);
+    const BuiltInTexts editor(context.home);
     if (!writeTextDump(path, editor.windows(), MessageTable()))
         return context.fail(QStringLiteral("cannot write ") + QDir::toNativeSeparators(path));
     context.out << QDir::toNativeSeparators(path) << '\n';
@@ -72,7 +76,7 @@ int runCheck(CliContext &context, const CliArguments &arguments)
     if (languages.isEmpty())
         return context.fail(QStringLiteral("no language file in ") +
                             QDir::toNativeSeparators(languageFolder(context.home)));
-    const EditorWindows editor(context.home);
+    const BuiltInTexts editor(context.home);
     const QList<TranslationKey> keys = collectTranslationKeys(editor.windows());
     bool complete = true;
     for (const QString &language : languages)
