@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -43,7 +44,6 @@ int runEditor(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
     // The desktop entry veltrano.desktop describes these windows.
     QApplication::setDesktopFileName(QStringLiteral("veltrano"));
-    QApplication::setWindowIcon(crossicon::icon());
     // The windows are drawn for Comic Sans MS; where it is not installed its
     // free look-alike stands in, rather than whatever the system would pick.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
@@ -104,6 +104,9 @@ int runEditor(int argc, char **argv)
         return 0; // during the splash: the window closed before it was shown
 
     mainWindow.show();
+    // Drawing the icon in every size takes longer than anything else of the
+    // start: the windows get it once the main window is up.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(crossicon::icon()); });
     const int status = app.exec();
 
     if (const auto launch = upgraderLaunchFor(editor.handOffRequest(), home))
