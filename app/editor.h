@@ -68,7 +68,6 @@ public:
     const CrossPort &crossPort() const { return m_crossPort; }
     const PortChoice &storedPort() const { return m_storedPort; }
     void setStoredPort(const PortChoice &port) { m_storedPort = port; }
-    int commPort() const { return m_storedPort.number; }
     // The product caption as creation read it, for the splash shown next.
     const QString &splashCaption() const { return m_splashCaption; }
     // Read at the main window's first showing.

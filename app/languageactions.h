@@ -42,18 +42,17 @@ public:
     // not built yet are built first.
     QList<QWidget *> windows() const;
 
+    QToolButton *languageButton() const { return m_languageButton; }
+    QShortcut *dumpShortcut() const { return m_dumpShortcut; }
+
+private:
+    void createLanguageButton();
+    void showLanguageWindow();
     // Writes the current texts of every window, shown or not, and the first
     // message texts into example.ini of the home folder; false when the file
     // cannot be written (the editor does not say so: the dump is a
     // translator's tool).
     bool dumpTexts() const;
-
-    QToolButton *languageButton() const { return m_languageButton; }
-    QShortcut *dumpShortcut() const { return m_dumpShortcut; }
-    void showLanguageWindow();
-
-private:
-    void createLanguageButton();
     void useItemKindTexts();
 
     Editor &m_editor;

@@ -92,13 +92,6 @@ Ttpform::Ttpform(Editor &editor, QString startArgument, QWidget *parent)
     m_windows = new EditorWindows(m_editor, *this);
     createParts();
     initActionsConnections();
-
-    // The start command fires once, 4.5 s after creation.
-    m_startTimer = new QTimer(this);
-    m_startTimer->setObjectName(QStringLiteral("tmrStart"));
-    m_startTimer->setSingleShot(true);
-    m_startTimer->setInterval(StartCommandDelayMs);
-    connect(m_startTimer, &QTimer::timeout, this, &Ttpform::runStartCommand);
     m_startTimer->start();
 }
 
@@ -135,6 +128,12 @@ void Ttpform::createParts()
         });
     w.setHistoryTarget(*m_historyRestore);
     m_languageActions = new LanguageActions(m_editor, *this, *m_ui->mniLanguage, w);
+
+    // The start command fires once, 4.5 s after creation.
+    m_startTimer = new QTimer(this);
+    m_startTimer->setObjectName(QStringLiteral("tmrStart"));
+    m_startTimer->setSingleShot(true);
+    m_startTimer->setInterval(StartCommandDelayMs);
 }
 
 // The program area and the editor panel talk to the model and the preview
@@ -171,6 +170,7 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniContant, &QAction::triggered, this, [this] { showWindow(m_windows->aboutWindow()); });
     connect(m_ui->mniHistory, &QAction::triggered, this, [this] { showWindow(m_windows->historyWindow()); });
     connect(this, &Ttpform::historyAction, this, &Ttpform::performHistoryAction);
+    connect(m_startTimer, &QTimer::timeout, this, &Ttpform::runStartCommand);
 
     connect(m_ui->btn11, &QPushButton::clicked, m_starts,
             [this] { m_starts->startProgram(Program::Normal); });

@@ -57,8 +57,6 @@ public:
     Ttpform(Editor &editor, QString startArgument, QWidget *parent = nullptr);
     ~Ttpform() override;
 
-    Editor &editor() const { return m_editor; }
-
     // Opens a document in the system's viewer; false when none could. Tests
     // give their own in place of the desktop's.
     using DocumentOpener = std::function<bool(const QUrl &)>;

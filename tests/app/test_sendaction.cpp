@@ -371,6 +371,43 @@ TEST_F(SendActionTest, CancelStopsTheSendBeforeTheNextFrame)
     EXPECT_TRUE(questions.summary_.contains("  clock        cancelled"));
 }
 
+TEST_F(SendActionTest, ASendAskedForWhileOneRunsIsRefusedAndTheRunningOneGoesOn)
+{
+    QSemaphore release;
+    link.worker().submit([&release](SettingCommands &) { release.acquire(); });
+    QEventLoop loop;
+    QObject::connect(&action, &SendAction::sendEnded, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    action.sendClock();
+    action.sendOpeningHours(hours());
+    EXPECT_EQ(questions.told, QStringList{windowtesting::messageNamed(MessageId::SendRunning)});
+    release.release();
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    EXPECT_EQ(questions.started, 1);
+    EXPECT_EQ(questions.outcomes, QList<SendOutcome>{SendOutcome::Acknowledged});
+    EXPECT_EQ(farEnd.cross(kFirst)["clock"]["date"], "2026-03-01");
+    EXPECT_EQ(farEnd.cross(kFirst)["hours"]["normal"], QJsonValue()) << "the refused send wrote nothing";
+}
+
+class WithoutAKnownCross : public SendActionTest
+{
+protected:
+    WithoutAKnownCross()
+        : SendActionTest(QStringList())
+    {
+    }
+};
+
+TEST_F(WithoutAKnownCross, ASendIsRefusedNamingTheFolderOfTheCrosses)
+{
+    EXPECT_EQ(run({}, [this] { action.sendClock(); }), QStringList());
+    EXPECT_EQ(questions.told,
+              QStringList{windowtesting::messageNamed(MessageId::NoCrossKnown).arg(home.file("Regedit"))});
+    EXPECT_EQ(questions.started, 0);
+    EXPECT_TRUE(link.port().written().isEmpty());
+}
+
 class SendToSeveralCrosses : public SendActionTest
 {
 protected:

@@ -44,7 +44,7 @@ TEST_F(TtpformTest, AnEmptyHomeGetsItsSettingsAndTheDefaultCaption)
     const IniFile settings(home().settingsFile());
     EXPECT_EQ(settings.readInteger("system", "font", 0), 1);
     EXPECT_EQ(settings.readInteger("system", "Aministrator", 0), 1);
-    EXPECT_EQ(editor.commPort(), 1);
+    EXPECT_EQ(editor.storedPort().number, 1);
 
     window.show();
     EXPECT_TRUE(window.windowTitle().startsWith("Veltrano 5.3"));
@@ -101,7 +101,7 @@ TEST_F(TtpformTest, StoredValuesWinOverDefaults)
     StartedEditor editor(home());
     Ttpform window(editor, QString());
     window.show();
-    EXPECT_EQ(editor.commPort(), 4);
+    EXPECT_EQ(editor.storedPort().number, 4);
     EXPECT_EQ(window.windowTitle(), "Pharmacie du Port");
     EXPECT_EQ(editor.startValues().aniTotal, 20);
     EXPECT_EQ(editor.startValues().language, "FRANCAIS");
