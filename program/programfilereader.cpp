@@ -3,6 +3,7 @@
 #include "app/settings/inifile.h"
 #include "program/bmppicture.h"
 #include "program/itemkinds.h"
+#include "program/picturename.h"
 #include "program/programfields.h"
 #include "program/programfilewriter.h"
 #include "program/programpictures.h"
@@ -68,8 +69,10 @@ void readDateWindow(ProgramRowReader &row, DateWindow &window)
 void readTextPictures(ProgramRowReader &row, StagedItem &staged, const QByteArray &fallback)
 {
     const QString fileName = fields::fileNamePart(row.text(col::dirtext));
-    if (!fileName.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) || fileName.size() <= 4)
-        row.fail(QStringLiteral("dirtext \"%1\" names no .bmp picture").arg(fileName));
+    if (!picturename::isPlainPictureName(fileName)) {
+        row.fail(QStringLiteral("dirtext \"%1\" names no plain .bmp picture")
+                     .arg(picturename::printable(fileName)));
+    }
     for (int index = 0; index < programtable::PictureCount; ++index) {
         const QByteArray picture = row.picture(col::Picture1 + index);
         staged.pictures.append(bmpPictureSize(picture) ? picture : fallback);

@@ -1,8 +1,29 @@
 #include "program/programrow.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
+
+// A REAL cell is checked before it is cast: casting an infinity, a NaN or a
+// value beyond 64 bits to an integer is undefined behaviour.
+std::optional<qint64> wholeNumberOf(double number)
+{
+    constexpr double TwoToThe63 = 9223372036854775808.0;
+    if (!std::isfinite(number) || std::trunc(number) != number || number < -TwoToThe63 ||
+        number >= TwoToThe63)
+        return std::nullopt;
+    return static_cast<qint64>(number);
+}
+
+// A finite whole REAL too large for 64 bits is a number, only out of range.
+bool isWholeRealBeyond64Bits(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::Double)
+        return false;
+    const double number = value.toDouble();
+    return std::isfinite(number) && std::trunc(number) == number && !wholeNumberOf(number);
+}
 
 std::optional<qint64> integerOf(const QVariant &value)
 {
@@ -13,13 +34,8 @@ std::optional<qint64> integerOf(const QVariant &value)
     case QMetaType::UInt:
     case QMetaType::ULongLong:
         return value.toLongLong();
-    case QMetaType::Double: {
-        const double number = value.toDouble();
-        const qint64 whole = static_cast<qint64>(number);
-        if (static_cast<double>(whole) == number)
-            return whole;
-        return std::nullopt;
-    }
+    case QMetaType::Double:
+        return wholeNumberOf(value.toDouble());
     case QMetaType::QString: {
         const qint64 number = value.toString().trimmed().toLongLong(&ok);
         return ok ? std::optional<qint64>(number) : std::nullopt;
@@ -61,6 +77,10 @@ int ProgramRowReader::integer(int column, int min, int max)
     if (stored.isNull())
         return min;
     const std::optional<qint64> number = integerOf(stored);
+    if (isWholeRealBeyond64Bits(stored)) {
+        fail(QStringLiteral("%1 %2 is outside %3..%4").arg(nameOf(column), stored.toString()).arg(min).arg(max));
+        return min;
+    }
     if (!number) {
         fail(QStringLiteral("%1 \"%2\" is not a whole number").arg(nameOf(column), stored.toString()));
         return min;

@@ -5,9 +5,14 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
+class QTemporaryDir;
+
 // One connection of Qt's SQLite driver to one table file, under a name of its
 // own, removed again when the object goes. Queries made on it must be gone
-// before it is.
+// before it is. Read-only leaves nothing beside the file, also for a file in
+// WAL mode, which is read from a private copy.
 class TableConnection
 {
 public:
@@ -23,7 +28,10 @@ public:
     const QSqlDatabase &database() const { return m_database; }
 
 private:
+    QString pathToOpen(const QString &path, Access access);
+
     QString m_name;
+    std::unique_ptr<QTemporaryDir> m_copyFolder;
     QSqlDatabase m_database;
     QString m_openError;
 };

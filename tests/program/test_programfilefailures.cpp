@@ -5,6 +5,8 @@
 #include <QDir>
 
 #include <functional>
+#include <limits>
+#include <map>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -48,12 +50,13 @@ QList<QVariantMap> timeRows(int count)
 }
 
 // The time rows of `count` items with one value of the first row changed.
-std::function<void(const QString &)> changedRow(const char *column, const QVariant &value, int count = 1)
+std::function<void(const QString &)> changedRow(const char *column, const QVariant &value, int count = 1,
+                                               const QString &create = sqlprogramtable::createStatement())
 {
     return [=](const QString &path) {
         QList<QVariantMap> rows = timeRows(count);
         rows.first()[column] = value;
-        sqlprogramtable::create(path, rows);
+        sqlprogramtable::create(path, rows, create);
     };
 }
 
@@ -63,6 +66,9 @@ TEST_F(ProgramFileFailures, FilesThatAreNoProgramOrBreakItsRulesAreRefused)
     nullable.replace(QStringLiteral(" NOT NULL"), QString());
     QString withoutLastColumn = sqlprogramtable::createStatement();
     withoutLastColumn.replace(QStringLiteral(", GB_HDID INTEGER NOT NULL"), QString());
+    // Another tool may give the index column a REAL type, so that it keeps reals as they are.
+    QString realIndex = sqlprogramtable::createStatement();
+    realIndex.replace(QStringLiteral(R"("index" TEXT)"), QStringLiteral(R"("index" REAL)"));
 
     const QList<RefusalCase> cases = {
         {"missing", [](const QString &) {}, Program::Normal, "the file does not exist"},
@@ -122,7 +128,20 @@ TEST_F(ProgramFileFailures, FilesThatAreNoProgramOrBreakItsRulesAreRefused)
              row["dirtext"] = R"(C:\Vivi\vividivu.ini)";
              sqlprogramtable::create(p, {row});
          },
-         Program::Normal, "row 1: dirtext \"vividivu.ini\" names no .bmp picture"},
+         Program::Normal, "row 1: dirtext \"vividivu.ini\" names no plain .bmp picture"},
+        {"infinite byte", changedRow("inmode", std::numeric_limits<double>::infinity()), Program::Normal,
+         "row 1: inmode \"inf\" is not a whole number"},
+        {"negative infinite integer", changedRow("fontsize", -std::numeric_limits<double>::infinity()),
+         Program::Normal, "row 1: fontsize \"-inf\" is not a whole number"},
+        {"real beyond 64 bits", changedRow("outspeed", 1e300), Program::Normal,
+         "row 1: outspeed 1e+300 is outside 0..255"},
+        {"real with a fraction", changedRow("stoptime", 2.5), Program::Normal,
+         "row 1: stoptime \"2.5\" is not a whole number"},
+        {"index beyond 64 bits", changedRow("index", 1e300, 1, realIndex), Program::Normal,
+         "row 1: index \"1e+300\" where 0 belongs: the rows must run from the last item down to 0"},
+        {"infinite index", changedRow("index", std::numeric_limits<double>::infinity(), 1, realIndex),
+         Program::Normal,
+         "row 1: index \"inf\" where 0 belongs: the rows must run from the last item down to 0"},
     };
     for (const RefusalCase &c : cases) {
         const QString file = dir.filePath(QString::fromLatin1(c.what) + ".db");
@@ -136,6 +155,69 @@ TEST_F(ProgramFileFailures, FilesThatAreNoProgramOrBreakItsRulesAreRefused)
         if (QFileInfo::exists(file)) {
             EXPECT_EQ(testsupport::readBytes(file), before) << c.what;
         }
+    }
+}
+
+// Every file of the home folder with its bytes.
+std::map<QString, QByteArray> folderContents(const QString &folder)
+{
+    std::map<QString, QByteArray> contents;
+    const QDir directory(folder);
+    for (const QString &name : directory.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        contents[name] = testsupport::readBytes(directory.filePath(name));
+    return contents;
+}
+
+// The editor writes a text item's pictures under the name its row carries: a
+// name the system would open as another file, or as a device, must refuse
+// the file before anything is written.
+TEST_F(ProgramFileFailures, APictureNameThatIsNoPlainBmpNameWritesNothing)
+{
+    testsupport::writeBytes(home.settingsFile(), "[font]\nfont=0\n");
+    testsupport::writeBytes(home.file(QStringLiteral("history.db")), "history");
+    const struct {
+        QString dirtext;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("vividivu.ini") + QChar(0) + QStringLiteral(".bmp"), R"(vividivu.ini\x00.bmp)"},
+        {QStringLiteral("history.db") + QChar(0) + QStringLiteral("x.bmp"), R"(history.db\x00x.bmp)"},
+        {QStringLiteral("Texte\x1b[2J.bmp"), R"(Texte\x1b[2J.bmp)"},
+        {QStringLiteral("Texte\n.bmp"), R"(Texte\x0a.bmp)"},
+        {QStringLiteral("C:Texte.bmp"), "C:Texte.bmp"},
+        {QStringLiteral("CON.bmp"), "CON.bmp"},
+        {QStringLiteral("com1.Texte.BMP"), "com1.Texte.BMP"},
+        {QStringLiteral("Texte|1.bmp"), "Texte|1.bmp"},
+        {QStringLiteral(".bmp"), ".bmp"},
+    };
+    for (const auto &c : cases) {
+        QVariantMap row = sqlprogramtable::timeRow(0, blackPixelBmp());
+        row["name"] = "241";
+        row["dirtext"] = c.dirtext;
+        QFile::remove(path);
+        sqlprogramtable::create(path, {row});
+        const std::map<QString, QByteArray> before = folderContents(home.root());
+
+        const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
+        if (read.program)
+            applyProgramFile(*read.program, model, home);
+
+        EXPECT_FALSE(read.program) << c.shown.toStdString();
+        EXPECT_EQ(read.error, QStringLiteral("row 1: dirtext \"%1\" names no plain .bmp picture").arg(c.shown));
+        EXPECT_EQ(folderContents(home.root()), before) << c.shown.toStdString();
+    }
+}
+
+TEST_F(ProgramFileFailures, PictureNamesTheEditorMakesAndOldFilesCarryAreAccepted)
+{
+    for (const QString name : {"Texte.0_3.bmp", "Text2.1_4.BMP", "Affiche été_2.bmp", "console.bmp", "COM10.bmp"}) {
+        QVariantMap row = sqlprogramtable::timeRow(0, blackPixelBmp());
+        row["name"] = "241";
+        row["dirtext"] = R"(C:\Program Files\Vivi\)" + name;
+        QFile::remove(path);
+        sqlprogramtable::create(path, {row});
+
+        const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
+        EXPECT_TRUE(read.program) << name.toStdString() << ": " << read.error.toStdString();
     }
 }
 

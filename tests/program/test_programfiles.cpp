@@ -4,6 +4,9 @@
 #include "tests/program/programfilesfixture.h"
 #include "tests/program/sqlprogramtable.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 namespace {
 
 namespace col = programtable::col;
@@ -212,6 +215,45 @@ TEST_F(ProgramFiles, ATableMadeWithSqlReadsAsExpected)
     EXPECT_EQ(model.TextPictureCounter, 7);
     EXPECT_EQ(testsupport::readBytes(home.file("Texte.1_7_HD1.bmp")), modelPicture(4));
     EXPECT_EQ(IniFile(home.settingsFile()).readString("bright", "brightauto", ""), "2");
+}
+
+// A file in WAL mode with part of its content still in its WAL, as another
+// tool leaves it when it stops, in a folder the editor may not write: the
+// WAL's content is read, and nothing appears beside the file.
+TEST_F(ProgramFiles, AFileInWalModeIsReadWholeWithoutWritingBesideIt)
+{
+    const QString source = dir.filePath("source.db");
+    sqlprogramtable::create(source, {sqlprogramtable::timeRow(0, blackPixelBmp())});
+    sqlprogramtable::execute(source, {"PRAGMA journal_mode=WAL"});
+    const QString folder = dir.filePath("read-only");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/program.db";
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "wal-writer");
+        writer.setDatabaseName(source);
+        ASSERT_TRUE(writer.open());
+        QSqlQuery query(writer);
+        ASSERT_TRUE(query.exec("PRAGMA wal_autocheckpoint=0"));
+        ASSERT_TRUE(query.exec("UPDATE program SET fontsize = 24"));
+        ASSERT_TRUE(QFile::copy(source, path));
+        ASSERT_TRUE(QFile::copy(source + "-wal", path + "-wal"));
+        query.finish();
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase("wal-writer");
+    const auto listing = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
+    const QStringList before = listing();
+    ASSERT_EQ(before, QStringList({"program.db", "program.db-wal"}));
+    const QByteArray bytesBefore = testsupport::readBytes(path);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    ASSERT_TRUE(read.program) << read.error.toStdString();
+    EXPECT_EQ(read.program->items.at(0).item.fontsize, 24);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(testsupport::readBytes(path), bytesBefore);
 }
 
 TEST_F(ProgramFiles, ASpecialTableOfClassGbGivesEveryItemItsClass)
