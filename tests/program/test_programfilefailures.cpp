@@ -197,12 +197,12 @@ TEST_F(ProgramFileFailures, APictureNameThatIsNoPlainBmpNameWritesNothing)
         sqlprogramtable::create(path, {row});
         const std::map<QString, QByteArray> before = folderContents(home.root());
 
-        const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
-        if (read.program)
-            applyProgramFile(*read.program, model, home);
+        const Result<StagedProgram> read = readProgramFile(path, model, Program::Normal, home);
+        if (read)
+            applyProgramFile(*read, model, home);
 
-        EXPECT_FALSE(read.program) << c.shown.toStdString();
-        EXPECT_EQ(read.error, QStringLiteral("row 1: dirtext \"%1\" names no plain .bmp picture").arg(c.shown));
+        ASSERT_FALSE(read) << c.shown.toStdString();
+        EXPECT_EQ(read.error().message, QStringLiteral("row 1: dirtext \"%1\" names no plain .bmp picture").arg(c.shown));
         EXPECT_EQ(folderContents(home.root()), before) << c.shown.toStdString();
     }
 }
@@ -216,8 +216,8 @@ TEST_F(ProgramFileFailures, PictureNamesTheEditorMakesAndOldFilesCarryAreAccepte
         QFile::remove(path);
         sqlprogramtable::create(path, {row});
 
-        const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
-        EXPECT_TRUE(read.program) << name.toStdString() << ": " << read.error.toStdString();
+        const Result<StagedProgram> read = readProgramFile(path, model, Program::Normal, home);
+        EXPECT_TRUE(read) << name.toStdString() << ": " << (read ? "" : read.error().message.toStdString());
     }
 }
 

@@ -247,11 +247,11 @@ TEST_F(ProgramFiles, AFileInWalModeIsReadWholeWithoutWritingBesideIt)
     const QByteArray bytesBefore = testsupport::readBytes(path);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 
-    const ProgramFileRead read = readProgramFile(path, model, Program::Normal, home);
+    const Result<StagedProgram> read = readProgramFile(path, model, Program::Normal, home);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    ASSERT_TRUE(read.program) << read.error.toStdString();
-    EXPECT_EQ(read.program->items.at(0).item.fontsize, 24);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_EQ(read->items.at(0).item.fontsize, 24);
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(testsupport::readBytes(path), bytesBefore);
 }
