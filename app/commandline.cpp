@@ -26,8 +26,7 @@ struct Options {
 
 void configure(QCommandLineParser &parser, const Options &options)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Veltrano: editor and controller for LED pharmacy crosses."));
+    parser.setApplicationDescription(commandLineDescription());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(options.home);
@@ -73,4 +72,15 @@ QString commandLineHelp()
     QCommandLineParser parser;
     configure(parser, options);
     return parser.helpText();
+}
+
+QList<QCommandLineOption> commandLineOptions()
+{
+    const Options options;
+    return {options.home, options.noSplash, options.port, options.simulatedCross};
+}
+
+QString commandLineDescription()
+{
+    return QStringLiteral("Veltrano: editor and controller for LED pharmacy crosses.");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,3 +30,8 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const QStringList &argv);
 QString commandLineHelp();
+
+// The editor's own options (without --help and --version) and what it is,
+// as its help and its man page give them.
+QList<QCommandLineOption> commandLineOptions();
+QString commandLineDescription();

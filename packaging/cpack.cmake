@@ -4,11 +4,14 @@ set(CPACK_PACKAGE_NAME veltrano)
 set(CPACK_PACKAGE_VENDOR "Veltrano")
 set(CPACK_PACKAGE_CONTACT "Veltrano developers <developers@veltrano.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor and controller for LED pharmacy crosses")
+# Debian shows the description as it stands: lines of at most 79 characters.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Composes programs of display items for LED pharmacy crosses, previews them on a drawn cross and "
-    "sends them, with the clock, the brightness and the opening hours, through a USB radio "
-    "transmitter. Includes veltrano-cli (the operations on the command line) and veltrano-sim (a "
-    "virtual cross).")
+    "Composes programs of display items for LED pharmacy crosses, previews them\n"
+    "on a drawn cross and sends them, with the clock, the brightness and the\n"
+    "opening hours, through a USB radio transmitter.\n"
+    "\n"
+    "Includes veltrano-cli (the operations on the command line) and veltrano-sim\n"
+    "(a virtual cross).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

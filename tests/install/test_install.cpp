@@ -97,6 +97,32 @@ TEST_F(Installation, HoldsTheProgramsTheDefaultContentTheDesktopEntryAndTheIcon)
                                   desktop.value("Icon").toString() + ".png"));
 }
 
+TEST_F(Installation, HoldsTheCopyrightTheChangelogTheManPagesAndTheCompletion)
+{
+    const QString doc = prefix() + "/share/doc/veltrano/";
+    const QByteArray copyright = testsupport::readBytes(doc + "copyright");
+    EXPECT_TRUE(copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_TRUE(copyright.contains("\nFiles: *\nCopyright: 2026 the Veltrano developers\nLicense: GPL-3+\n"));
+    EXPECT_TRUE(copyright.contains("/usr/share/common-licenses/GPL-3"));
+
+    // Compressed as Debian keeps them, and nothing uncompressed beside them.
+    const QStringList compressed = {doc + "changelog.gz", prefix() + "/share/man/man1/veltrano.1.gz",
+                                    prefix() + "/share/man/man1/veltrano-cli.1.gz",
+                                    prefix() + "/share/man/man1/veltrano-sim.1.gz"};
+    for (const QString &file : compressed) {
+        EXPECT_TRUE(testsupport::readBytes(file).startsWith("\x1f\x8b")) << file.toStdString();
+        const CliRun gunzip = runProgram("gzip", {"-dc", file});
+        EXPECT_EQ(gunzip.status, 0) << file.toStdString();
+        EXPECT_TRUE(gunzip.out.startsWith(file.endsWith("changelog.gz") ? "veltrano (5.3.0) unstable" : ".TH "))
+            << file.toStdString();
+    }
+    EXPECT_EQ(QDir(prefix() + "/share/man/man1").entryList(QDir::Files),
+              QStringList({"veltrano-cli.1.gz", "veltrano-sim.1.gz", "veltrano.1.gz"}));
+
+    const QByteArray completion = testsupport::readBytes(prefix() + "/share/bash-completion/completions/veltrano-cli");
+    EXPECT_TRUE(completion.endsWith("complete -F _veltrano_cli veltrano-cli\n"));
+}
+
 TEST_F(Installation, FirstStartMakesTheUsersHomeFromTheDefaultContentAndLaterStartsKeepIt)
 {
     setTreeWritable(stage.path(), false);

@@ -8,8 +8,8 @@
 // What a command of veltrano-cli is, as data: its name, its help, its options
 // and arguments, its subcommands, and the function that runs it. The command
 // table (commandtable.cpp) holds one entry per command; the parser
-// (cliparser.h) and the help (clihelp.h) are made from it, so they cannot
-// disagree.
+// (cliparser.h), the help (clihelp.h), the man page and the bash completion
+// (tools/docgen) are all made from it, so they cannot disagree.
 
 struct CliContext;
 class CliArguments;

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// The help texts of veltrano-cli, made from the command table.
+// The help texts of veltrano-cli, made from the command table; the man page
+// (tools/docgen) uses the same pieces.
 
 // veltrano-cli --help: the usage, the commands and the options of every command.
 QString cliProgramHelp(const std::vector<CliCommand> &commands);

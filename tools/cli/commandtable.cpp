@@ -1,6 +1,6 @@
 // The command table of veltrano-cli. Each entry is a command with its help,
-// options, arguments and subcommands; the parser, --help and the usage
-// errors are made from it. To add a command:
+// options, arguments and subcommands; the parser, --help, the usage errors,
+// the man page and the bash completion are made from it. To add a command:
 // an entry here (in the order the help lists them) and its run function in a
 // cmd_NAME.cpp of its own (docs/architecture.md tells more).
 

@@ -66,7 +66,7 @@ Result<std::unique_ptr<QCoreApplication>> createGuiModuleApplication(const QStri
         QCoreApplication probe(argc, argv);
         folder = QCoreApplication::applicationDirPath();
     }
-    // Beside the executable in the build tree; in the private library folder
+    // Beside the executable in the build tree; in the private module folder
     // when installed.
     const char *symbol = moduleName == QLatin1String("veltrano-cli-windows")
                              ? VELTRANO_CLI_WINDOWS_APPLICATION
@@ -74,7 +74,7 @@ Result<std::unique_ptr<QCoreApplication>> createGuiModuleApplication(const QStri
     QLibrary &module = guiModule();
     QString error;
     for (const QString &candidate : {folder + QLatin1Char('/') + moduleName,
-                                     folder + QStringLiteral("/../lib/veltrano/") + moduleName}) {
+                                     folder + QStringLiteral("/" VELTRANO_MODULES_FROM_BIN "/") + moduleName}) {
         module.setFileName(candidate);
         if (const auto create = reinterpret_cast<CreateApplication>(module.resolve(symbol)))
             return std::unique_ptr<QCoreApplication>(create(argc, argv));

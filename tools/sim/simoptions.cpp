@@ -9,7 +9,9 @@ constexpr int kMaxCount = 1'000'000;        // frames, bytes, blocks
 constexpr int kMaxMilliseconds = 3'600'000; // an hour
 constexpr int kMaxSeconds = 86'400;         // a day
 
-QList<QCommandLineOption> optionList()
+} // namespace
+
+QList<QCommandLineOption> simCommandLineOptions()
 {
     return {
         {"serial", "Play the cross with this 10-character serial number (repeatable).", "SN"},
@@ -36,14 +38,20 @@ QList<QCommandLineOption> optionList()
     };
 }
 
+QString simDescription()
+{
+    return QStringLiteral("Virtual LED cross: serves a pseudo-terminal whose device is printed as the first line "
+                          "('port /dev/pts/N') and answers as the crosses named there would.");
+}
+
+namespace {
+
 void configure(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
-        "Virtual LED cross: serves a pseudo-terminal whose device is printed as the first line "
-        "('port /dev/pts/N') and answers as the crosses named there would."));
+    parser.setApplicationDescription(simDescription());
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("This help.")});
     parser.addOption({QStringLiteral("version"), QStringLiteral("The simulator's version.")});
-    parser.addOptions(optionList());
+    parser.addOptions(simCommandLineOptions());
 }
 
 class Reader

@@ -3,6 +3,8 @@
 #include "tools/sim/faultplan.h"
 #include "tools/sim/virtualcrosses.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,11 @@ struct ParsedSimOptions {
 
 ParsedSimOptions parseSimOptions(const QStringList &arguments);
 QString simOptionsHelp();
+
+// The simulator's own options (without --help and --version) and what it is,
+// as its help and its man page give them.
+QList<QCommandLineOption> simCommandLineOptions();
+QString simDescription();
 
 // "190826.0" as the four version bytes 19 08 26 00.
 std::optional<VersionBytes> parseVersion(const QString &text);
