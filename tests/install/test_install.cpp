@@ -97,7 +97,7 @@ TEST_F(Installation, HoldsTheProgramsTheDefaultContentTheDesktopEntryAndTheIcon)
                                   desktop.value("Icon").toString() + ".png"));
 }
 
-TEST_F(Installation, HoldsTheCopyrightTheChangelogTheManPagesAndTheCompletion)
+TEST_F(Installation, HoldsTheCopyrightTheChangelogTheManPagesAndTheCompletions)
 {
     const QString doc = prefix() + "/share/doc/veltrano/";
     const QByteArray copyright = testsupport::readBytes(doc + "copyright");
@@ -119,8 +119,10 @@ TEST_F(Installation, HoldsTheCopyrightTheChangelogTheManPagesAndTheCompletion)
     EXPECT_EQ(QDir(prefix() + "/share/man/man1").entryList(QDir::Files),
               QStringList({"veltrano-cli.1.gz", "veltrano-sim.1.gz", "veltrano.1.gz"}));
 
-    const QByteArray completion = testsupport::readBytes(prefix() + "/share/bash-completion/completions/veltrano-cli");
-    EXPECT_TRUE(completion.endsWith("complete -F _veltrano_cli veltrano-cli\n"));
+    const QByteArray bash = testsupport::readBytes(prefix() + "/share/bash-completion/completions/veltrano-cli");
+    EXPECT_TRUE(bash.endsWith("complete -F _veltrano_cli veltrano-cli\n"));
+    const QByteArray zsh = testsupport::readBytes(prefix() + "/share/zsh/vendor-completions/_veltrano-cli");
+    EXPECT_TRUE(zsh.startsWith("#compdef veltrano-cli\n"));
 }
 
 TEST_F(Installation, FirstStartMakesTheUsersHomeFromTheDefaultContentAndLaterStartsKeepIt)

@@ -1,11 +1,11 @@
 // veltrano-docgen OUTDIR VERSION DATE: writes, at build time, the man pages
 // of the three programs (veltrano.1, veltrano-cli.1, veltrano-sim.1) and the
-// bash completion of veltrano-cli (veltrano-cli.bash), all from the
-// programs' own command tables.
+// bash and zsh completions of veltrano-cli (veltrano-cli.bash,
+// veltrano-cli.zsh), all from the programs' own command tables.
 
 #include "tools/cli/commands.h"
-#include "tools/docgen/bashcompletion.h"
 #include "tools/docgen/pages.h"
+#include "tools/docgen/shellcompletion.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +44,7 @@ int main(int argc, char **argv)
     const bool written = writeFile(out.filePath("veltrano.1"), roffText(editorManualPage(version, date))) &&
                          writeFile(out.filePath("veltrano-cli.1"), roffText(cliManualPage(version, date))) &&
                          writeFile(out.filePath("veltrano-sim.1"), roffText(simManualPage(version, date))) &&
-                         writeFile(out.filePath("veltrano-cli.bash"), bashCompletionScript(cliCommands()));
+                         writeFile(out.filePath("veltrano-cli.bash"), bashCompletionScript(cliCommands())) &&
+                         writeFile(out.filePath("veltrano-cli.zsh"), zshCompletionScript(cliCommands()));
     return written ? 0 : 1;
 }

@@ -1,12 +1,12 @@
-// The man pages and the bash completion made from the programs' command
+// The man pages and the shell completions made from the programs' command
 // tables: every command and option is there, man reads the pages without a
-// warning, and bash completes as the table says.
+// warning, and bash and zsh complete as the table says.
 
 #include "tests/support/clirun.h"
 #include "tests/support/testsupport.h"
 #include "tools/cli/commands.h"
-#include "tools/docgen/bashcompletion.h"
 #include "tools/docgen/pages.h"
+#include "tools/docgen/shellcompletion.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -82,21 +82,31 @@ TEST(ManualPages, ManFormatsEveryPageWithoutAWarning)
     }
 }
 
-class BashCompletion : public ::testing::Test
+enum class Shell { Bash, Zsh };
+
+// The completion scripts as each shell runs them. zsh's compadd and _files
+// work only inside its completion system: here they print what they would be
+// given, compadd only the words that start with the current one, as it does.
+class Completion : public ::testing::TestWithParam<Shell>
 {
 protected:
     void SetUp() override
     {
-        testsupport::writeBytes(dir.filePath("veltrano-cli"), bashCompletionScript(cliCommands()).toUtf8());
+        if (GetParam() == Shell::Zsh && QStandardPaths::findExecutable("zsh").isEmpty())
+            GTEST_SKIP() << "zsh is not installed";
+        const std::vector<CliCommand> &commands = cliCommands();
+        testsupport::writeBytes(script(),
+                                (GetParam() == Shell::Bash ? bashCompletionScript(commands)
+                                                           : zshCompletionScript(commands))
+                                    .toUtf8());
     }
 
-    // What bash offers for the last word of `line`.
+    QString script() const { return dir.filePath("veltrano-cli"); }
+
+    // What the shell offers for the last word of `line`.
     QStringList offered(const QString &line) const
     {
-        const QString script = QString(". '%1'\nCOMP_WORDS=(%2)\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
-                                       "_veltrano_cli\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n")
-                                   .arg(dir.filePath("veltrano-cli"), line);
-        const CliRun run = runProgram("/bin/bash", {"-c", script});
+        const CliRun run = GetParam() == Shell::Bash ? runBash(line) : runZsh(line);
         EXPECT_EQ(run.err, "") << line.toStdString();
         QStringList words = run.lines();
         words.removeAll(QString());
@@ -105,9 +115,27 @@ protected:
     }
 
     QTemporaryDir dir;
+
+private:
+    CliRun runBash(const QString &line) const
+    {
+        return runProgram("/bin/bash", {"-c", QString(". '%1'\nCOMP_WORDS=(%2)\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+                                                      "_veltrano_cli\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n")
+                                                  .arg(script(), line)});
+    }
+
+    CliRun runZsh(const QString &line) const
+    {
+        return runProgram("zsh", {"-f", "-c",
+                                  QString("compadd() { while [[ $1 != -- ]]; do shift; done; shift; "
+                                          "print -rl -- ${(M)@:#${PREFIX}*}; }\n"
+                                          "_files() { print -r -- \"_files $*\"; }\n"
+                                          "words=(%2)\nCURRENT=${#words}\nPREFIX=${words[CURRENT]}\n. '%1'\n")
+                                      .arg(script(), line)});
+    }
 };
 
-TEST_F(BashCompletion, OffersWhatTheCommandTableSays)
+TEST_P(Completion, OffersWhatTheCommandTableSays)
 {
     const struct {
         QString line;
@@ -124,17 +152,30 @@ TEST_F(BashCompletion, OffersWhatTheCommandTableSays)
         {"veltrano-cli face ''", {"date", "temperature", "time"}},
         {"veltrano-cli render-text --grid HD", {"HD1", "HD2", "HD3", "HD4"}},
         {"veltrano-cli history show ''", {}},
+        {"veltrano-cli history show 12 ''", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(offered(c.line), c.words) << c.line.toStdString();
 }
 
-TEST_F(BashCompletion, OffersFilesForAProgramFileAndFoldersForTheHome)
+TEST_P(Completion, OffersFilesForAProgramFileAndFoldersForTheHome)
 {
     testsupport::writeBytes(dir.filePath("demo.db"), "");
     ASSERT_TRUE(QDir(dir.path()).mkdir("Data1"));
-    EXPECT_EQ(offered("veltrano-cli program show " + dir.path() + "/d"), QStringList{dir.path() + "/demo.db"});
-    EXPECT_EQ(offered("veltrano-cli --home " + dir.path() + "/D"), QStringList{dir.path() + "/Data1"});
+    const QString program = "veltrano-cli program show " + dir.path() + "/d";
+    const QString home = "veltrano-cli --home " + dir.path() + "/D";
+    if (GetParam() == Shell::Bash) {
+        EXPECT_EQ(offered(program), QStringList{dir.path() + "/demo.db"});
+        EXPECT_EQ(offered(home), QStringList{dir.path() + "/Data1"});
+    } else {
+        EXPECT_EQ(offered(program), QStringList{"_files "});
+        EXPECT_EQ(offered(home), QStringList{"_files -/"});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shells, Completion, ::testing::Values(Shell::Bash, Shell::Zsh),
+                         [](const ::testing::TestParamInfo<Shell> &info) {
+                             return info.param == Shell::Bash ? "bash" : "zsh";
+                         });
 
 } // namespace
