@@ -1,6 +1,7 @@
 // The installation as a package lays it out: `cmake --install` into a staging
 // prefix, then the installed programs started as a user would start them.
 
+#include "tests/support/clicommandpaths.h"
 #include "tests/support/clirun.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
@@ -60,13 +61,17 @@ protected:
     QString prefix() const { return stage.filePath("usr"); }
     QString content() const { return prefix() + "/share/veltrano"; }
 
-    // The installed veltrano-cli, for a user whose home folder is `userHome`.
-    CliRun runInstalledCli(const QString &userHome, const QStringList &arguments) const
+    // The installed veltrano-cli, for a user whose home folder is `userHome`
+    // (and whose XDG_DATA_HOME is `dataHome`, when given).
+    CliRun runInstalledCli(const QString &userHome, const QStringList &arguments,
+                           const QString &dataHome = QString()) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", userHome);
         for (const char *name : {"VELTRANO_HOME", "XDG_DATA_HOME"})
             environment.remove(name);
+        if (!dataHome.isEmpty())
+            environment.insert("XDG_DATA_HOME", dataHome);
         return runProgram(prefix() + "/bin/veltrano-cli", arguments, environment);
     }
 
@@ -162,6 +167,34 @@ TEST_F(Installation, FirstStartMakesTheUsersHomeFromTheDefaultContentAndLaterSta
     ASSERT_TRUE(QDir().mkpath(user.filePath("elsewhere")));
     const CliRun chosen = runInstalledCli(user.path(), {"--home", user.filePath("elsewhere"), "home"});
     EXPECT_EQ(chosen.out, user.filePath("elsewhere") + "\n");
+}
+
+TEST_F(Installation, EveryCommandEndsWhenTheUsersDataFolderCannotBeMade)
+{
+    // A file where a folder of the user's data folder should be, reached
+    // through HOME or through XDG_DATA_HOME.
+    QTemporaryDir user;
+    const QString file = user.filePath("file");
+    testsupport::writeBytes(file, "a file where a folder should be");
+    const struct {
+        QString userHome;
+        QString dataHome;
+        QString folder;
+    } sources[] = {
+        {file, QString(), file + "/.local/share/veltrano"},
+        {user.path(), file, file + "/veltrano"},
+    };
+    for (const QStringList &command : cliCommandPaths(CliCommandSet::Runnable)) {
+        for (const auto &source : sources) {
+            const CliRun run = runInstalledCli(source.userHome, command, source.dataHome);
+            const std::string what = command.join(' ').toStdString() + " in " + source.folder.toStdString();
+            EXPECT_EQ(run.status, 1) << what;
+            EXPECT_EQ(run.err, "veltrano-cli " + command.join(' ') + ": the home folder " + source.folder +
+                                   " (the user's data folder) cannot be created\n")
+                << what;
+            EXPECT_EQ(run.out, "") << what;
+        }
+    }
 }
 
 } // namespace

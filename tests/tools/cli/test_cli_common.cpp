@@ -2,35 +2,17 @@
 // home folder and the standard output. The commands are taken from the
 // command table itself, so a new command is held to the same rules.
 
+#include "tests/support/clicommandpaths.h"
 #include "tests/support/clirun.h"
 #include "tests/support/testsupport.h"
 #include "tools/cli/commands.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every command of the table as the words that name it ("home", "send",
-// "send clock", ...); `leavesOnly` leaves out those that only group others.
-void collectCommands(const std::vector<CliCommand> &commands, const QStringList &above, bool leavesOnly,
-                     QList<QStringList> &paths)
-{
-    for (const CliCommand &command : commands) {
-        const QStringList path = above + QStringList{command.name};
-        if (!leavesOnly || command.subcommands.empty())
-            paths << path;
-        collectCommands(command.subcommands, path, leavesOnly, paths);
-    }
-}
-
-QList<QStringList> everyCommand(bool leavesOnly = false)
-{
-    QList<QStringList> paths;
-    collectCommands(cliCommands(), {}, leavesOnly, paths);
-    return paths;
-}
 
 std::string named(const QStringList &arguments)
 {
@@ -78,7 +60,7 @@ protected:
 
 QList<QStringList> commandsAndProgram()
 {
-    QList<QStringList> paths = everyCommand();
+    QList<QStringList> paths = cliCommandPaths(CliCommandSet::All);
     paths.prepend({});
     return paths;
 }
@@ -117,11 +99,25 @@ TEST_P(EveryCommand, ReportsAFailedWriteOnTheStandardOutput)
     }
 }
 
+// The program's help: every command, each on a line of its own, and the
+// options every command takes.
+void expectTheProgramsHelpListsEveryCommand(const QString &help)
+{
+    for (const CliCommand &command : cliCommands()) {
+        const QRegularExpression line("\n  " + QRegularExpression::escape(command.name) + "\\s");
+        EXPECT_TRUE(help.contains(line)) << command.name.toStdString();
+    }
+    for (const CliOption &option : cliCommonOptions())
+        EXPECT_TRUE(help.contains(" --" + option.name + ' ')) << option.name.toStdString();
+}
+
 TEST_P(EveryCommand, ListsItsSubcommandsAndOptionsInItsHelp)
 {
-    if (GetParam().isEmpty())
-        GTEST_SKIP() << "the program's help lists the commands";
     const CliRun help = runCli(GetParam() + QStringList{"--help"});
+    if (GetParam().isEmpty()) {
+        expectTheProgramsHelpListsEveryCommand(help.out);
+        return;
+    }
     const CliCommand &command = commandAt(GetParam());
     for (const CliCommand &subcommand : command.subcommands)
         EXPECT_TRUE(help.out.contains("  " + prefix() + ' ' + subcommand.name)) << subcommand.name.toStdString();
@@ -137,7 +133,7 @@ class EveryLeafCommand : public EveryCommand
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryLeafCommand, ::testing::ValuesIn(everyCommand(true)), testName);
+INSTANTIATE_TEST_SUITE_P(Table, EveryLeafCommand, ::testing::ValuesIn(cliCommandPaths(CliCommandSet::Runnable)), testName);
 
 TEST_P(EveryLeafCommand, EndsWhenTheHomeFolderIsMissingOrNotAFolder)
 {
@@ -166,7 +162,7 @@ TEST(CliCommon, TheTableHoldsEveryCommand)
 {
     // The send kinds include a program file, which the help and the
     // refusal of an unknown kind name.
-    EXPECT_GT(everyCommand(true).size(), 40);
+    EXPECT_GT(cliCommandPaths(CliCommandSet::Runnable).size(), 40);
     EXPECT_TRUE(runCli({"send", "--help"}).out.contains("veltrano-cli send program --serial SN..."));
     EXPECT_TRUE(runCli({"send", "paint"}).err.contains(", rotation, program)\n"));
     EXPECT_EQ(runProgram(testsupport::binaryDir() + "/veltrano-cli", {"home"},
