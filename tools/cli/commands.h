@@ -31,6 +31,7 @@ int runHome(CliContext &context, const CliArguments &arguments);
 int runPlay(CliContext &context, const CliArguments &arguments);
 int runAnimations(CliContext &context, const CliArguments &arguments);
 int runHistory(CliContext &context, const CliArguments &arguments);
+int runDuty(CliContext &context, const CliArguments &arguments);
 
 // Commands that run in a module (textmodule.h): the function of the
 // executable hands over to the module, which runs the ...Command one.

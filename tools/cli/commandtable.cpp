@@ -356,6 +356,57 @@ CliCommand renderTextCommand()
     };
 }
 
+CliCommand dutyCommand()
+{
+    const QString period = "one period a line, tab-separated: START END NOTE, times as YYYY-MM-DDTHH:MM";
+    const CliArgument start{"START", "when the period starts: YYYY-MM-DDTHH:MM or \"dd-MM-yyyy HH:MM\""};
+    return {
+        .name = "duty",
+        .summary = "the on-duty rota: list, add, delete, import and the next three periods",
+        .description = "The on-duty rota of the home folder (duty.db): periods that may not overlap and must end "
+                       "after they start. The crosses are given its next three periods as their special periods.",
+        .subcommandWord = "ACTION",
+        .subcommands =
+            {{.name = "list",
+              .summary = "every period, in time order",
+              .description = "Print every period of the rota in time order, " + period + ".",
+              .run = runDuty},
+             {.name = "add",
+              .summary = "add a period",
+              .description = "Add a period to the rota. It is refused, with the reason, when it does not end after "
+                             "it starts or overlaps a period of the rota (exit status 1).",
+              .arguments = {start, {"END", "when it ends, in the same form"}, {"[NOTE]", "a note"}},
+              .run = runDuty},
+             {.name = "delete",
+              .summary = "remove a period",
+              .description = "Remove the period of the rota that starts at START.",
+              .arguments = {start},
+              .run = runDuty},
+             {.name = "import",
+              .summary = "add the periods of a CSV or iCalendar file",
+              .description =
+                  "Add the periods of a file to the rota: CSV, one period a line as start;end;note (or with "
+                  "commas; times as \"dd-MM-yyyy HH:MM\" or YYYY-MM-DDTHH:MM; a header line may come first), or "
+                  "iCalendar (.ics: each VEVENT from DTSTART to DTEND, times in UTC or another zone converted "
+                  "into local time, an all-day event from its first day 00:00 to the day after its last, a "
+                  "recurring event expanded over the next 400 days). Prints \"add\" or, for a period the rota "
+                  "holds already, \"keep\", then START END NOTE, tab-separated; each refused period is named "
+                  "with its line and reason on the error output, and the others are added. Exit status 1 when "
+                  "one was refused.",
+              .options = {{"dry-run", "", "print what would change and add nothing"},
+                          atOption(CliOccurs::Optional, "the local time recurrences are expanded from "
+                                                        "(default: now)")},
+              .arguments = {{"FILE", "the CSV or iCalendar file", {}, CliCompletion::File}},
+              .run = runDuty},
+             {.name = "next",
+              .summary = "the next three periods, as the crosses are given them",
+              .description = "Print the periods that have not ended, in time order, the first three, " + period +
+                             "; one already running starts at the time of the command.",
+              .options = {atOption(CliOccurs::Optional, "the local time of the command (default: now)")},
+              .run = runDuty}},
+    };
+}
+
 std::vector<CliCommand> makeCommands()
 {
     return {
@@ -470,6 +521,7 @@ std::vector<CliCommand> makeCommands()
          .run = runAnimations},
         translationsCommand(),
         historyCommand(),
+        dutyCommand(),
     };
 }
 
