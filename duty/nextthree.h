@@ -22,3 +22,10 @@ std::optional<WallTime> nextChange(const DutyRota &rota, const WallTime &now);
 // take the end of the last period used, as the ordering of the instants would
 // make them. Nothing when `periods` is empty: the rota then has nothing to say.
 std::optional<SpecialPeriods> specialPeriodsOf(const QList<DutyPeriod> &periods);
+
+// Whether special periods sent earlier (as a send record keeps them) still
+// carry the next three of the rota at `now`: the same periods in the used
+// rows, in order, none more. A row sent while its period was running starts
+// later than the period; it still matches when it started no later than
+// `now`. A field that is no number matches nothing.
+bool carriesNextThree(const SpecialPeriods &sent, const DutyRota &rota, const WallTime &now);

@@ -185,4 +185,45 @@ TEST(NextThree, RowsLeftOverAreNotUsedAndTakeTheLastEnd)
     EXPECT_FALSE(specialPeriodsOf(nextThree(rota, at("2027-02-04T08:00"))));
 }
 
+TEST(NextThree, SentPeriodsCarryTheRotaUntilItsNextThreeChange)
+{
+    const DutyRota rota = fourPeriods();
+    const SpecialPeriods beforeTheFirst = *specialPeriodsOf(nextThree(rota, at("2027-01-10T12:00")));
+    const SpecialPeriods whileTheFirstRan = *specialPeriodsOf(nextThree(rota, at("2027-01-13T03:00")));
+    SpecialPeriods otherMinute = beforeTheFirst;
+    otherMinute.setField(8, "05"); // row 2 ends at 08:05
+    SpecialPeriods notANumber = beforeTheFirst;
+    notANumber.setField(3, "xx");
+    DutyRota grown = rota;
+    ASSERT_FALSE(grown.add(period("2027-01-15T19:00", "2027-01-16T08:00")));
+
+    const struct {
+        const char *what;
+        const SpecialPeriods &sent;
+        const DutyRota &rota;
+        const char *now;
+        bool carries;
+    } cases[] = {
+        {"sent before, checked before", beforeTheFirst, rota, "2027-01-11T00:00", true},
+        {"sent before, checked while the first runs", beforeTheFirst, rota, "2027-01-13T07:59", true},
+        {"sent while it ran, checked later while it runs", whileTheFirstRan, rota, "2027-01-13T07:00", true},
+        {"sent while it ran, checked before the time sent", whileTheFirstRan, rota, "2027-01-13T02:00",
+         false},
+        {"the first has ended", beforeTheFirst, rota, "2027-01-13T08:00", false},
+        {"a period added among the three", beforeTheFirst, grown, "2027-01-11T00:00", false},
+        {"another minute", otherMinute, rota, "2027-01-11T00:00", false},
+        {"a field that is no number", notANumber, rota, "2027-01-11T00:00", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(carriesNextThree(c.sent, c.rota, at(c.now)), c.carries) << c.what;
+
+    // Two periods left: the third row is not used, and a rota with one more
+    // period than was sent is not carried.
+    const SpecialPeriods lastTwo = *specialPeriodsOf(nextThree(rota, at("2027-01-24T03:30")));
+    EXPECT_TRUE(carriesNextThree(lastTwo, rota, at("2027-01-24T05:00")));
+    DutyRota longer = rota;
+    ASSERT_FALSE(longer.add(period("2027-03-01T19:00", "2027-03-02T08:00")));
+    EXPECT_FALSE(carriesNextThree(lastTwo, longer, at("2027-01-24T05:00")));
+}
+
 } // namespace
