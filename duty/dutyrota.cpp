@@ -13,15 +13,15 @@ std::optional<PeriodRefusal> DutyRota::refusalOf(const DutyPeriod &period) const
     return std::nullopt;
 }
 
-std::optional<PeriodRefusal> DutyRota::add(const DutyPeriod &period)
+Result<void, PeriodRefusal> DutyRota::add(const DutyPeriod &period)
 {
     if (auto refusal = refusalOf(period))
-        return refusal;
+        return Failure<PeriodRefusal>{*refusal};
     const auto place =
         std::upper_bound(m_periods.begin(), m_periods.end(), period,
                          [](const DutyPeriod &a, const DutyPeriod &b) { return a.start < b.start; });
     m_periods.insert(place, period);
-    return std::nullopt;
+    return {};
 }
 
 bool DutyRota::removeStartingAt(const WallTime &start)

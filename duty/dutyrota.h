@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/result.h"
 #include "duty/dutyperiod.h"
 
 #include <QList>
@@ -18,7 +19,7 @@ public:
     // Why `period` cannot join the rota, or nothing when it can.
     std::optional<PeriodRefusal> refusalOf(const DutyPeriod &period) const;
     // Adds `period` in its place in time order, or says why not and changes nothing.
-    std::optional<PeriodRefusal> add(const DutyPeriod &period);
+    Result<void, PeriodRefusal> add(const DutyPeriod &period);
     // Removes the period that starts at `start`; false when none does.
     bool removeStartingAt(const WallTime &start);
     // The period with the same start and end, if the rota holds one.

@@ -25,17 +25,17 @@ bool isCalendar(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-ImportFileRead readImportFile(const QString &path, const QTimeZone &local, const WallTime &now)
+Result<ImportRead> readImportFile(const QString &path, const QTimeZone &local, const WallTime &now)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile())
-        return {{}, QStringLiteral("%1: no such file").arg(path)};
+        return fail(QStringLiteral("%1: no such file").arg(path));
     if (file.size() > LargestFile)
-        return {{}, QStringLiteral("%1: too large for a rota").arg(path)};
+        return fail(QStringLiteral("%1: too large for a rota").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("%1: %2").arg(path, file.errorString())};
+        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (isCalendar(path, bytes))
-        return {readCalendarRota(bytes, local, now), QString()};
-    return {readCsvRota(decodeText(bytes).text), QString()};
+        return readCalendarRota(bytes, local, now);
+    return readCsvRota(decodeText(bytes).text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/result.h"
 #include "duty/rotaimport.h"
 
 #include <QString>
@@ -7,12 +8,6 @@
 
 // A rota file to import, read as what it is: an iCalendar file (named .ics
 // or .ical, or starting with BEGIN:VCALENDAR) through readCalendarRota, any
-// other as CSV through readCsvRota (UTF-8, else Windows-1252).
-struct ImportFileRead {
-    ImportRead read;
-    QString error; // the file could not be read at all
-
-    bool ok() const { return error.isEmpty(); }
-};
-
-ImportFileRead readImportFile(const QString &path, const QTimeZone &local, const WallTime &now);
+// other as CSV through readCsvRota (UTF-8, else Windows-1252). Fails only
+// when the file cannot be read at all.
+Result<ImportRead> readImportFile(const QString &path, const QTimeZone &local, const WallTime &now);

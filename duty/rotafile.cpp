@@ -81,31 +81,31 @@ QString addRow(DutyRota &rota, const QSqlQuery &query, int row)
         (column == 0 ? period.start : period.end) = *time;
     }
     period.note = query.value(2).toString();
-    if (const auto refusal = rota.add(period))
-        return QStringLiteral("row %1: %2").arg(row).arg(refusalText(*refusal));
+    if (const Result<void, PeriodRefusal> added = rota.add(period); !added)
+        return QStringLiteral("row %1: %2").arg(row).arg(refusalText(added.error()));
     return QString();
 }
 
-ReadResult readRows(const QSqlDatabase &db)
+Result<DutyRota> readRows(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT \"start\", \"end\", \"note\" FROM \"%1\" ORDER BY rowid")
                         .arg(tableName())))
-        return {{}, QStringLiteral("the table cannot be read (%1)").arg(messageOf(query.lastError()))};
+        return fail(QStringLiteral("the table cannot be read (%1)").arg(messageOf(query.lastError())));
     DutyRota rota;
     for (int row = 1; query.next(); ++row) {
         const QString error = addRow(rota, query, row);
         if (!error.isEmpty())
-            return {{}, error};
+            return fail(error);
     }
     // A damaged file shows only when a page that is not there is reached.
     if (query.lastError().isValid())
-        return {{}, damaged(query.lastError())};
-    return {rota, QString()};
+        return fail(damaged(query.lastError()));
+    return rota;
 }
 
-QString writeRows(QSqlDatabase db, const DutyRota &rota)
+Result<void> writeRows(QSqlDatabase db, const DutyRota &rota)
 {
     QSqlQuery query(db);
     // A new file thrown away when anything fails needs no journal on disk;
@@ -115,58 +115,55 @@ QString writeRows(QSqlDatabase db, const DutyRota &rota)
     if (!query.exec(QStringLiteral("CREATE TABLE \"%1\" (\"start\" TEXT NOT NULL, \"end\" TEXT NOT NULL, "
                                    "\"note\" TEXT NOT NULL)")
                         .arg(tableName())))
-        return messageOf(query.lastError());
+        return fail(messageOf(query.lastError()));
     if (!db.transaction())
-        return messageOf(db.lastError());
+        return fail(messageOf(db.lastError()));
     if (!query.prepare(QStringLiteral("INSERT INTO \"%1\" (\"start\", \"end\", \"note\") VALUES (?, ?, ?)")
                            .arg(tableName())))
-        return messageOf(query.lastError());
+        return fail(messageOf(query.lastError()));
     for (const DutyPeriod &period : rota.periods()) {
         query.bindValue(0, period.start.isoText());
         query.bindValue(1, period.end.isoText());
         query.bindValue(2, period.note.isNull() ? QStringLiteral("") : period.note);
         if (!query.exec())
-            return messageOf(query.lastError());
+            return fail(messageOf(query.lastError()));
     }
     if (!db.commit())
-        return messageOf(db.lastError());
-    return QString();
+        return fail(messageOf(db.lastError()));
+    return {};
 }
 
 } // namespace
 
-ReadResult readRota(const QString &path)
+Result<DutyRota> readRota(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return {};
+        return DutyRota();
     if (!file.isFile())
-        return {{}, notARotaFile()};
+        return fail(notARotaFile());
     TableConnection connection(path, TableConnection::Access::ReadOnly);
     if (!connection.isOpen())
-        return {{}, connection.openError()};
+        return fail(connection.openError());
     const QString layout = layoutError(connection.database());
     if (!layout.isEmpty())
-        return {{}, layout};
+        return fail(layout);
     return readRows(connection.database());
 }
 
-QString writeRota(const QString &path, const DutyRota &rota)
+Result<void> writeRota(const QString &path, const DutyRota &rota)
 {
     ReplacementFile file(path);
-    if (!file.create())
-        return file.error();
+    if (Result<void> created = file.create(); !created)
+        return created;
     {
         TableConnection connection(file.temporaryPath(), TableConnection::Access::ReadWrite);
         if (!connection.isOpen())
-            return connection.openError();
-        const QString error = writeRows(connection.database(), rota);
-        if (!error.isEmpty())
-            return error;
+            return fail(connection.openError());
+        if (Result<void> written = writeRows(connection.database(), rota); !written)
+            return written;
     }
-    if (!file.commit())
-        return file.error();
-    return QString();
+    return file.commit();
 }
 
 } // namespace rotafile

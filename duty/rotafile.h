@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/result.h"
 #include "duty/dutyrota.h"
 
 #include <QString>
@@ -14,22 +15,14 @@ inline QString fileName()
     return QStringLiteral("duty.db");
 }
 
-struct ReadResult {
-    DutyRota rota;
-    QString error; // empty when the rota was read
-
-    bool ok() const { return error.isEmpty(); }
-};
-
 // Reads the whole rota, or nothing: the file must be an SQLite database with
 // the table and its columns ("not a rota file", "column X missing", "the file
 // is damaged (...)"), and every row must read and keep the rota's rules
 // ("row N: ..."). A file that does not exist is an empty rota.
-ReadResult readRota(const QString &path);
+Result<DutyRota> readRota(const QString &path);
 
 // Writes `rota` as a new file in one transaction and puts it in the place of
 // `path` only once committed, so a failure leaves the old file as it was.
-// Returns the error, empty when written.
-QString writeRota(const QString &path, const DutyRota &rota);
+Result<void> writeRota(const QString &path, const DutyRota &rota);
 
 } // namespace rotafile

@@ -53,7 +53,7 @@ ImportPlan planImport(const DutyRota &rota, const ImportRead &read)
 void applyImport(DutyRota &rota, const ImportPlan &plan)
 {
     for (const ImportedPeriod &taken : plan.added) {
-        const auto refusal = rota.add(taken.period);
-        Q_ASSERT(!refusal);
+        const Result<void, PeriodRefusal> added = rota.add(taken.period);
+        Q_ASSERT(added);
     }
 }

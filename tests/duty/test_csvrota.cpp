@@ -88,7 +88,7 @@ TEST(CsvRota, AFirstLineWithDigitsIsAPeriodNotAHeader)
 TEST(RotaImport, AddsOnlyWhatTheRotaAndTheFileAllowAndNothingBeforeItIsApplied)
 {
     DutyRota rota;
-    ASSERT_FALSE(rota.add(period("2027-01-12T19:00", "2027-01-13T08:00", "held")));
+    ASSERT_TRUE(rota.add(period("2027-01-12T19:00", "2027-01-13T08:00", "held")));
     const DutyRota before = rota;
     const ImportRead read = readCsvRota("2027-01-12T19:00,2027-01-13T08:00,same times\n" // 1: in the rota
                                         "2027-01-13T07:00,2027-01-13T09:00,clash\n"   // 2: overlaps the rota
@@ -130,19 +130,19 @@ TEST(ImportFile, ChoosesTheReaderByNameOrContent)
     for (const auto &f : files) {
         const QString path = dir.filePath(f.name);
         testsupport::writeBytes(path, f.content.toUtf8());
-        const ImportFileRead file = readImportFile(path, QTimeZone("Europe/Paris"), at("2027-01-01T00:00"));
-        ASSERT_TRUE(file.ok()) << f.name << file.error.toStdString();
-        EXPECT_EQ(readLines(file.read), QStringList({(f.content == csv ? "1" : "3") +
-                                                     QString(" 2027-01-12T19:00 2027-01-13T08:00 night")}))
+        const Result<ImportRead> file =
+            readImportFile(path, QTimeZone("Europe/Paris"), at("2027-01-01T00:00"));
+        ASSERT_TRUE(file) << f.name << file.error().message.toStdString();
+        EXPECT_EQ(readLines(*file), QStringList({(f.content == csv ? "1" : "3") +
+                                                 QString(" 2027-01-12T19:00 2027-01-13T08:00 night")}))
             << f.name;
     }
     // Windows-1252, as older spreadsheets save.
     testsupport::writeBytes(dir.filePath("latin.csv"), "12-01-2027 19:00;13-01-2027 08:00;Ren\xE9\n");
-    EXPECT_EQ(readImportFile(dir.filePath("latin.csv"), QTimeZone::utc(), WallTime())
-                  .read.periods.value(0)
-                  .period.note,
-              QString::fromUtf8("René"));
-    EXPECT_EQ(readImportFile(dir.filePath("none.csv"), QTimeZone::utc(), WallTime()).error,
+    EXPECT_EQ(
+        readImportFile(dir.filePath("latin.csv"), QTimeZone::utc(), WallTime())->periods.value(0).period.note,
+        QString::fromUtf8("René"));
+    EXPECT_EQ(readImportFile(dir.filePath("none.csv"), QTimeZone::utc(), WallTime()).error().message,
               dir.filePath("none.csv") + ": no such file");
 }
 

@@ -66,8 +66,9 @@ TEST(DutyRota, RefusesPeriodsThatDoNotEndAfterTheyStartOrOverlap)
     };
     for (const auto &c : cases) {
         DutyRota rota;
-        ASSERT_FALSE(rota.add(held));
-        const std::optional<PeriodRefusal> refusal = rota.add(c.candidate);
+        ASSERT_TRUE(rota.add(held));
+        const Result<void, PeriodRefusal> added = rota.add(c.candidate);
+        const std::optional<PeriodRefusal> refusal = added ? std::nullopt : std::optional(added.error());
         EXPECT_EQ(refusal ? std::optional(refusal->fault) : std::nullopt, c.fault) << c.what;
         if (refusal && c.fault == PeriodFault::OverlapsRota) {
             EXPECT_EQ(refusal->other, held) << c.what;
@@ -82,7 +83,7 @@ TEST(DutyRota, KeepsPeriodsInTimeOrderAndRemovesByStart)
     for (const DutyPeriod &p : {period("2027-03-01T08:00", "2027-03-02T08:00", "c"),
                                 period("2027-01-01T08:00", "2027-01-02T08:00", "a"),
                                 period("2027-02-01T08:00", "2027-02-02T08:00", "b")})
-        ASSERT_FALSE(rota.add(p));
+        ASSERT_TRUE(rota.add(p));
     QStringList notes;
     for (const DutyPeriod &p : rota.periods())
         notes.append(p.note);
@@ -102,7 +103,7 @@ DutyRota fourPeriods()
                                 period("2027-01-20T19:07", "2027-01-21T08:00", "two"),
                                 period("2027-01-23T12:00", "2027-01-25T08:00", "three"),
                                 period("2027-02-03T19:00", "2027-02-04T08:00", "four")})
-        EXPECT_FALSE(rota.add(p));
+        EXPECT_TRUE(rota.add(p));
     return rota;
 }
 
@@ -195,7 +196,7 @@ TEST(NextThree, SentPeriodsCarryTheRotaUntilItsNextThreeChange)
     SpecialPeriods notANumber = beforeTheFirst;
     notANumber.setField(3, "xx");
     DutyRota grown = rota;
-    ASSERT_FALSE(grown.add(period("2027-01-15T19:00", "2027-01-16T08:00")));
+    ASSERT_TRUE(grown.add(period("2027-01-15T19:00", "2027-01-16T08:00")));
 
     const struct {
         const char *what;
@@ -222,7 +223,7 @@ TEST(NextThree, SentPeriodsCarryTheRotaUntilItsNextThreeChange)
     const SpecialPeriods lastTwo = *specialPeriodsOf(nextThree(rota, at("2027-01-24T03:30")));
     EXPECT_TRUE(carriesNextThree(lastTwo, rota, at("2027-01-24T05:00")));
     DutyRota longer = rota;
-    ASSERT_FALSE(longer.add(period("2027-03-01T19:00", "2027-03-02T08:00")));
+    ASSERT_TRUE(longer.add(period("2027-03-01T19:00", "2027-03-02T08:00")));
     EXPECT_FALSE(carriesNextThree(lastTwo, longer, at("2027-01-24T05:00")));
 }
 

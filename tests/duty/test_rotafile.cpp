@@ -31,7 +31,7 @@ DutyRota sampleRota()
          {period("2027-01-12T19:07", "2027-01-13T08:00", "nuit de l'hiver"),
           period("2027-01-13T08:00", "2027-01-13T12:00", ""),
           period("2027-07-14T00:00", "2027-07-15T00:00", "Fête \"nationale\"; 14 juillet")})
-        EXPECT_FALSE(rota.add(p));
+        EXPECT_TRUE(rota.add(p));
     return rota;
 }
 
@@ -54,24 +54,24 @@ const QString kCreate = "CREATE TABLE duty (start TEXT NOT NULL, \"end\" TEXT NO
 TEST_F(RotaFile, WritesAndReadsTheRotaBackAsItWas)
 {
     const DutyRota rota = sampleRota();
-    ASSERT_EQ(rotafile::writeRota(path, rota), "");
-    const rotafile::ReadResult read = rotafile::readRota(path);
-    ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_EQ(read.rota, rota);
+    ASSERT_TRUE(rotafile::writeRota(path, rota));
+    const Result<DutyRota> read = rotafile::readRota(path);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_EQ(*read, rota);
     EXPECT_EQ(folderEntries(), QStringList({"duty.db"}));
 
     DutyRota smaller = rota;
     ASSERT_TRUE(smaller.removeStartingAt(at("2027-01-13T08:00")));
-    ASSERT_EQ(rotafile::writeRota(path, smaller), "");
-    EXPECT_EQ(rotafile::readRota(path).rota, smaller);
+    ASSERT_TRUE(rotafile::writeRota(path, smaller));
+    EXPECT_EQ(rotafile::readRota(path).valueOr(DutyRota()), smaller);
     EXPECT_EQ(folderEntries(), QStringList({"duty.db"}));
 }
 
 TEST_F(RotaFile, NoFileIsAnEmptyRota)
 {
-    const rotafile::ReadResult read = rotafile::readRota(path);
-    EXPECT_TRUE(read.ok());
-    EXPECT_TRUE(read.rota.isEmpty());
+    const Result<DutyRota> read = rotafile::readRota(path);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->isEmpty());
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -114,9 +114,9 @@ TEST_F(RotaFile, RefusesAFileThatIsNoRotaOrBreaksItsRules)
              DutyRota rota;
              for (int day = 0; day < 300; ++day) {
                  const WallTime start = at("2027-01-01T19:00").addDays(day);
-                 EXPECT_FALSE(rota.add({start, start.addMinutes(60), QString(200, QChar('n'))}));
+                 EXPECT_TRUE(rota.add({start, start.addMinutes(60), QString(200, QChar('n'))}));
              }
-             ASSERT_EQ(rotafile::writeRota(p, rota), "");
+             ASSERT_TRUE(rotafile::writeRota(p, rota));
              QFile file(p);
              ASSERT_TRUE(file.resize(file.size() / 2));
          },
@@ -126,27 +126,27 @@ TEST_F(RotaFile, RefusesAFileThatIsNoRotaOrBreaksItsRules)
         QTemporaryDir folder;
         const QString file = folder.filePath(rotafile::fileName());
         c.make(file);
-        const rotafile::ReadResult read = rotafile::readRota(file);
+        const Result<DutyRota> read = rotafile::readRota(file);
+        ASSERT_FALSE(read) << c.what;
+        const QString error = read.error().message;
         if (c.error.endsWith("..."))
-            EXPECT_TRUE(read.error.startsWith(c.error.chopped(3)))
-                << c.what << ": " << read.error.toStdString();
+            EXPECT_TRUE(error.startsWith(c.error.chopped(3))) << c.what << ": " << error.toStdString();
         else
-            EXPECT_EQ(read.error, c.error) << c.what;
-        EXPECT_TRUE(read.rota.isEmpty()) << c.what;
+            EXPECT_EQ(error, c.error) << c.what;
     }
 }
 
 TEST_F(RotaFile, AFailedWriteLeavesTheFileThatWasThere)
 {
-    ASSERT_EQ(rotafile::writeRota(path, sampleRota()), "");
+    ASSERT_TRUE(rotafile::writeRota(path, sampleRota()));
     const QByteArray before = testsupport::readBytes(path);
-    EXPECT_EQ(rotafile::writeRota(dir.filePath("missing/duty.db"), DutyRota()),
+    EXPECT_EQ(rotafile::writeRota(dir.filePath("missing/duty.db"), DutyRota()).error().message,
               "the folder " + QDir::toNativeSeparators(dir.filePath("missing")) + " does not exist");
     // A rota can only hold what its rules allow, so the file is the one place
     // a write can fail: a folder in the way of the file's new name.
     QDir().mkpath(dir.filePath("blocked.db"));
     QDir().mkpath(dir.filePath("blocked.db/inside"));
-    EXPECT_NE(rotafile::writeRota(dir.filePath("blocked.db"), DutyRota()), "");
+    EXPECT_FALSE(rotafile::writeRota(dir.filePath("blocked.db"), DutyRota()));
     EXPECT_EQ(testsupport::readBytes(path), before);
     EXPECT_EQ(folderEntries(), QStringList({"duty.db"}));
 }

@@ -49,8 +49,9 @@ int runNext(CliContext &context, const CliArguments &arguments, const DutyRota &
 
 int save(CliContext &context, const DutyRota &rota)
 {
-    const QString error = rotafile::writeRota(rotaPath(context), rota);
-    return error.isEmpty() ? CliOk : context.fail(QStringLiteral("%1: %2").arg(rotaPath(context), error));
+    const Result<void> written = rotafile::writeRota(rotaPath(context), rota);
+    return written ? CliOk
+                   : context.fail(QStringLiteral("%1: %2").arg(rotaPath(context), written.error().message));
 }
 
 int runAdd(CliContext &context, const CliArguments &arguments, DutyRota rota)
@@ -66,8 +67,8 @@ int runAdd(CliContext &context, const CliArguments &arguments, DutyRota rota)
         (index == 0 ? period.start : period.end) = *time;
     }
     period.note = words.value(2);
-    if (const auto refusal = rota.add(period))
-        return context.fail(refusalText(*refusal));
+    if (const Result<void, PeriodRefusal> added = rota.add(period); !added)
+        return context.fail(refusalText(added.error()));
     return save(context, rota);
 }
 
@@ -91,11 +92,11 @@ int runImport(CliContext &context, const CliArguments &arguments, DutyRota rota)
     const std::optional<WallTime> now = commandNow(arguments);
     if (!now)
         return context.usage(cliTimeError());
-    const ImportFileRead file =
+    const Result<ImportRead> file =
         readImportFile(arguments.positional().first(), QTimeZone::systemTimeZone(), *now);
-    if (!file.ok())
-        return context.fail(file.error);
-    const ImportPlan plan = planImport(rota, file.read);
+    if (!file)
+        return context.fail(file.error().message);
+    const ImportPlan plan = planImport(rota, *file);
     for (const ImportedPeriod &kept : plan.present)
         printPeriod(context.out, kept.period, QStringLiteral("keep"));
     for (const ImportedPeriod &added : plan.added)
@@ -114,17 +115,17 @@ int runImport(CliContext &context, const CliArguments &arguments, DutyRota rota)
 
 int runDuty(CliContext &context, const CliArguments &arguments)
 {
-    const rotafile::ReadResult read = rotafile::readRota(rotaPath(context));
-    if (!read.ok())
-        return context.fail(QStringLiteral("%1: %2").arg(rotaPath(context), read.error));
+    const Result<DutyRota> read = rotafile::readRota(rotaPath(context));
+    if (!read)
+        return context.fail(QStringLiteral("%1: %2").arg(rotaPath(context), read.error().message));
     const QString action = arguments.lastWord();
     if (action == QLatin1String("list"))
-        return runList(context, read.rota);
+        return runList(context, *read);
     if (action == QLatin1String("next"))
-        return runNext(context, arguments, read.rota);
+        return runNext(context, arguments, *read);
     if (action == QLatin1String("add"))
-        return runAdd(context, arguments, read.rota);
+        return runAdd(context, arguments, *read);
     if (action == QLatin1String("delete"))
-        return runDelete(context, arguments, read.rota);
-    return runImport(context, arguments, read.rota);
+        return runDelete(context, arguments, *read);
+    return runImport(context, arguments, *read);
 }
