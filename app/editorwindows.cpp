@@ -68,8 +68,11 @@ void EditorWindows::registerStartWindows()
     m_registry.add(form::listWarning, When::AtStart,
                    [&e, parent] { return new TfrmMessage(e.runFlags(), parent); });
     m_registry.add(form::askOpen, When::AtStart, [parent] { return new TfrmAskOpen(parent); });
-    m_registry.add(form::crossList, When::AtStart,
-                   [&e, parent] { return new TfrmCrossList(e.home(), parent); });
+    m_registry.add(form::crossList, When::AtStart, [&e, parent] {
+        auto *crossList = new TfrmCrossList(e.home(), parent);
+        crossList->setMessageTexts(e.messages().lookup());
+        return crossList;
+    });
     // Its list of item kinds names the new time, date and temperature items.
     m_registry.add(form::itemTypes, When::AtStart, [parent] { return new TfiletypeForm(parent); });
 }
@@ -143,6 +146,14 @@ void EditorWindows::registerOpenedWindows()
     });
     m_registry.add(form::port, When::WhenOpened, [this, &e, parent] {
         auto *port = new TfrmPort(e.home(), e.linkWorker(), *communicationWindow(), availablePorts, parent);
+        // As the link chooses it: the device of this run, else discovery's, else the stored one.
+        port->setDeviceInUse([&e] {
+            const CrossPort &run = e.crossPort();
+            const bool usual = run.device.isEmpty() && !run.simulated;
+            const auto transmitter = usual ? chooseTransmitter(availablePorts(), hostPortPlatform())
+                                           : std::optional<PortCandidate>();
+            return portDeviceInUse(run.device, transmitter, e.storedPort(), hostPortPlatform());
+        });
         connect(port, &TfrmPort::portApplied, this, &EditorWindows::portApplied);
         return port;
     });

@@ -30,6 +30,7 @@
 #include "ui/tformerror.h"
 #include "ui/tfrmabout.h"
 #include "ui/tfrmanimation.h"
+#include "ui/tfrmcrosslist.h"
 #include "ui/tfrmhistory.h"
 #include "ui/tfrmmessage.h"
 #include "ui/tfrmnewbright.h"
@@ -169,6 +170,13 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniPortCom, &QAction::triggered, this, [this] { showWindow(m_windows->portWindow()); });
     connect(m_ui->mniContant, &QAction::triggered, this, [this] { showWindow(m_windows->aboutWindow()); });
     connect(m_ui->mniHistory, &QAction::triggered, this, [this] { showWindow(m_windows->historyWindow()); });
+    connect(m_ui->mniCrosses, &QAction::triggered, this, [this] {
+        m_windows->crossList()->openForManaging();
+        m_windows->crossList()->exec();
+    });
+    // The crosses chosen before no longer stand: the next send asks again.
+    connect(w.crossList(), &TfrmCrossList::crossesChanged, this,
+            [this] { m_editor.crossChoice().choiceMade = false; });
     connect(this, &Ttpform::historyAction, this, &Ttpform::performHistoryAction);
     connect(m_startTimer, &QTimer::timeout, this, &Ttpform::runStartCommand);
 

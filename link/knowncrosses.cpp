@@ -128,3 +128,68 @@ QStringList rememberUsing(const QList<KnownCross> &crosses, const QHash<QString,
     }
     return unwritten;
 }
+
+CrossDescription describeCross(const QString &serial)
+{
+    return {serial, ModelCode(serial), CrossClassOf(serial)};
+}
+
+namespace {
+
+bool canNameAFile(const QString &serial)
+{
+    return !serial.contains(QLatin1Char('/')) && !serial.contains(QLatin1Char('\\'));
+}
+
+QString newCrossFile(const HomeFolder &home, const QString &serial)
+{
+    return home.file(QStringLiteral("Regedit/") + serial + kExtension);
+}
+
+} // namespace
+
+std::optional<CrossAddRefusal> refusalToAdd(const HomeFolder &home, const QString &serial)
+{
+    if (!isSerialNumber(serial))
+        return CrossAddRefusal::NotASerialNumber;
+    if (!canNameAFile(serial))
+        return CrossAddRefusal::NotAFileName;
+    // The file itself too: on a file system blind to case "ld010-0006.ini" is
+    // the file of LD010-0006.
+    if (!filesOfCross(home, serial).isEmpty() || QFileInfo::exists(newCrossFile(home, serial)))
+        return CrossAddRefusal::AlreadyKnown;
+    return std::nullopt;
+}
+
+Result<KnownCross, CrossAddRefusal> addKnownCross(const HomeFolder &home, const QString &serial)
+{
+    if (const std::optional<CrossAddRefusal> refusal = refusalToAdd(home, serial))
+        return Failure<CrossAddRefusal>{*refusal};
+    const KnownCross cross{serial, newCrossFile(home, serial)};
+    if (!QDir().mkpath(QFileInfo(cross.file).path()) || !writeUsing(cross, false))
+        return Failure<CrossAddRefusal>{CrossAddRefusal::NotWritten};
+    return cross;
+}
+
+QList<KnownCross> filesOfCross(const HomeFolder &home, const QString &serial)
+{
+    QList<KnownCross> files;
+    for (const KnownCross &cross : listKnownCrosses(home).crosses) {
+        if (cross.serial == serial)
+            files.append(cross);
+    }
+    return files;
+}
+
+Result<void, CrossRemoveRefusal> removeKnownCross(const HomeFolder &home, const QString &serial)
+{
+    const QList<KnownCross> files = filesOfCross(home, serial);
+    if (files.isEmpty())
+        return Failure<CrossRemoveRefusal>{CrossRemoveRefusal::NotKnown};
+    bool removed = true;
+    for (const KnownCross &cross : files)
+        removed = QFile::remove(cross.file) && removed;
+    if (!removed)
+        return Failure<CrossRemoveRefusal>{CrossRemoveRefusal::NotRemoved};
+    return {};
+}

@@ -2,6 +2,7 @@
 
 #include "app/settings/homefolder.h"
 #include "app/settings/result.h"
+#include "link/crossmodel.h"
 
 #include <QHash>
 #include <QList>
@@ -48,3 +49,38 @@ Result<void> writeUsing(const KnownCross &cross, bool ticked);
 // large pharmacy chain knows a thousand crosses). Returns the files that
 // could not be written.
 QStringList rememberUsing(const QList<KnownCross> &crosses, const QHash<QString, bool> &ticks);
+
+// What a serial number says about a cross before it is added or listed.
+struct CrossDescription {
+    QString serial;
+    QString modelCode;
+    CrossClass crossClass = CrossClass::Other;
+};
+CrossDescription describeCross(const QString &serial);
+
+// Why a serial number typed by the user does not become a known cross.
+enum class CrossAddRefusal {
+    NotASerialNumber, // not ten printable ASCII characters without a space
+    NotAFileName,     // a / or \ cannot be part of the cross's file name
+    AlreadyKnown,     // a file already gives this serial number
+    NotWritten,       // the cross's file could not be written
+};
+
+// The refusal addKnownCross() would give, without writing anything: what the
+// known-crosses window shows while the serial number is typed.
+std::optional<CrossAddRefusal> refusalToAdd(const HomeFolder &home, const QString &serial);
+// Makes a cross known: `Regedit/<serial>.ini` with `using` false, the folder
+// made when missing. Nothing is written when it is refused.
+Result<KnownCross, CrossAddRefusal> addKnownCross(const HomeFolder &home, const QString &serial);
+
+enum class CrossRemoveRefusal {
+    NotKnown,   // no file gives this serial number
+    NotRemoved, // a file of the cross could not be deleted
+};
+
+// The files that give this serial number (a cross may have more than one:
+// "LD010-0006.ini" and "LD010-0006 old.ini").
+QList<KnownCross> filesOfCross(const HomeFolder &home, const QString &serial);
+// Deletes every file giving this serial number, so that the cross is no
+// longer known.
+Result<void, CrossRemoveRefusal> removeKnownCross(const HomeFolder &home, const QString &serial);

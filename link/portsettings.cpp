@@ -12,22 +12,75 @@ QString PortChoice::caption() const
     return device.isEmpty() ? QStringLiteral("Com%1").arg(number) : device;
 }
 
+QString PortChoice::deviceName(PortPlatform platform) const
+{
+    return device.isEmpty() ? deviceNameOfNumber(number, platform) : device;
+}
+
+namespace {
+
+// The device as a choice stores it: its path on POSIX systems, its COM name
+// on Windows (a bare name opens there, "\\.\COM12" is only the system's
+// spelling of it).
+QString storedDeviceOf(const PortCandidate &port, PortPlatform platform)
+{
+    switch (platform) {
+    case PortPlatform::Windows:
+        return port.portName;
+    case PortPlatform::Posix:
+        return port.systemLocation;
+    }
+    return port.systemLocation;
+}
+
+bool opensNumberedPort(const QString &device, PortPlatform platform)
+{
+    for (int number = 1; number <= NumberedPortChoices; ++number) {
+        if (device.compare(deviceNameOfNumber(number, platform),
+                           platform == PortPlatform::Windows ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QList<PortChoice> devicePortChoices(const QList<PortCandidate> &found, PortPlatform platform,
                                     const QString &storedDevice, int storedNumber)
 {
     QList<PortChoice> choices;
-    if (platform == PortPlatform::Windows)
-        return choices;
-    for (const PortCandidate &port : found) {
-        if (isTransmitterCandidate(port, platform))
-            choices.append({storedNumber, port.systemLocation});
-    }
-    const bool storedListed = std::any_of(choices.begin(), choices.end(), [&](const PortChoice &choice) {
-        return choice.device == storedDevice;
-    });
-    if (!storedDevice.isEmpty() && !storedListed)
-        choices.append({storedNumber, storedDevice});
+    const auto offer = [&](const QString &device) {
+        const bool listed = std::any_of(choices.begin(), choices.end(),
+                                        [&](const PortChoice &choice) { return choice.device == device; });
+        if (!device.isEmpty() && !listed && !opensNumberedPort(device, platform))
+            choices.append({storedNumber, device});
+    };
+    for (const PortCandidate &port : found)
+        offer(storedDeviceOf(port, platform));
+    offer(storedDevice);
     return choices;
+}
+
+std::optional<qsizetype> choiceOpening(const QList<PortChoice> &choices, const QString &device,
+                                       PortPlatform platform)
+{
+    if (device.isEmpty())
+        return std::nullopt;
+    for (qsizetype index = 0; index < choices.size(); ++index) {
+        if (choices[index].deviceName(platform) == device)
+            return index;
+    }
+    return std::nullopt;
+}
+
+QString portDeviceInUse(const QString &runDevice, const std::optional<PortCandidate> &transmitter,
+                        const PortChoice &stored, PortPlatform platform)
+{
+    if (!runDevice.isEmpty())
+        return runDevice;
+    if (transmitter)
+        return storedDeviceOf(*transmitter, platform);
+    return stored.deviceName(platform);
 }
 
 PortWindowSettings readPortWindowSettings(const IniValues &settings)

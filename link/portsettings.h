@@ -59,17 +59,29 @@ struct PortChoice {
     QString device; // empty for a numbered port
 
     QString caption() const; // "Com3", or the device path
+    // The device it opens: its path, or the one of its number ("/dev/ttyS2",
+    // "COM3"); empty for a number that names none.
+    QString deviceName(PortPlatform platform) const;
     bool operator==(const PortChoice &) const = default;
 };
 
 constexpr int NumberedPortChoices = 6; // "Com1".."Com6"
 
-// The devices the port group offers besides Com1..Com6: on POSIX systems the
-// USB serial adapters found (ttyUSB*, ttyACM*), then the stored device when it
-// is not among them (unplugged now, but still the user's choice). Windows
-// offers the numbered ports only.
+// The devices the port group offers besides Com1..Com6: every serial device
+// the system lists that Com1..Com6 do not open already (USB adapters,
+// Bluetooth serial ports, ttyS6, COM7...), then the stored device when it is
+// not among them (unplugged now, but still the user's choice).
 QList<PortChoice> devicePortChoices(const QList<PortCandidate> &found, PortPlatform platform,
                                     const QString &storedDevice, int storedNumber);
+
+// The index of the choice that opens `device`, or nothing.
+std::optional<qsizetype> choiceOpening(const QList<PortChoice> &choices, const QString &device,
+                                       PortPlatform platform);
+
+// The device the link opens: a device named for this run (the command line's),
+// else the transmitter discovery finds, else the stored choice's device.
+QString portDeviceInUse(const QString &runDevice, const std::optional<PortCandidate> &transmitter,
+                        const PortChoice &stored, PortPlatform platform);
 
 struct PortWindowSettings {
     int commport = 1;

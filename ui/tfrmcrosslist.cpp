@@ -1,6 +1,8 @@
 #include "ui/tfrmcrosslist.h"
 #include "ui_tfrmcrosslist.h"
 
+#include "ui/tfrmaddcross.h"
+
 #include <QDir>
 #include <QListWidgetItem>
 #include <QMessageBox>
@@ -12,6 +14,7 @@ TfrmCrossList::TfrmCrossList(const HomeFolder &home, QWidget *parent)
     , m_home(home)
 {
     m_ui->setupUi(this);
+    m_addCross = new TfrmAddCross(m_home, this);
     initConnections();
     showSelection();
 }
@@ -23,10 +26,32 @@ void TfrmCrossList::initConnections()
     connect(m_ui->lstCross, &QListWidget::itemChanged, this, &TfrmCrossList::onItemChanged);
     connect(m_ui->rbYes, &QRadioButton::toggled, this, &TfrmCrossList::onSyncAnswer);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmCrossList::onOk);
+    connect(m_ui->btnAdd, &QPushButton::clicked, this, &TfrmCrossList::onAdd);
+    connect(m_ui->btnRemove, &QPushButton::clicked, this, &TfrmCrossList::onRemove);
+}
+
+void TfrmCrossList::setMessageTexts(MessageTextLookup messages)
+{
+    m_messages = messages;
+    m_addCross->setMessageTexts(std::move(messages));
 }
 
 void TfrmCrossList::openForSend()
 {
+    m_use = Use::Send;
+    fillFromFolder();
+}
+
+void TfrmCrossList::openForManaging()
+{
+    m_use = Use::Managing;
+    fillFromFolder();
+}
+
+void TfrmCrossList::fillFromFolder()
+{
+    m_ui->btnAdd->setVisible(true);
+    m_ui->btnRemove->setVisible(true);
     m_known = KnownCrosses(m_home);
     QList<CrossSelection::KnownEntry> entries;
     for (const KnownCross &cross : m_known)
@@ -37,6 +62,9 @@ void TfrmCrossList::openForSend()
 
 void TfrmCrossList::openForHistory(const QStringList &recordedSerials)
 {
+    m_use = Use::History;
+    m_ui->btnAdd->setVisible(false);
+    m_ui->btnRemove->setVisible(false);
     m_known = KnownCrosses(m_home);
     m_selection.openForHistory(recordedSerials);
     showSelection();
@@ -62,11 +90,49 @@ void TfrmCrossList::onSyncAnswer()
     m_ui->edtSync->setVisible(m_selection.synchronise());
 }
 
+// Managing, the choice of the running send (if any) stays as it is.
 void TfrmCrossList::onOk()
 {
-    const QList<bool> ticks = m_selection.confirm(m_choice);
+    CrossChoice managed;
+    const QList<bool> ticks = m_selection.confirm(m_use == Use::Managing ? managed : m_choice);
     rememberTicks(ticks);
     accept();
+    if (m_use == Use::Managing)
+        emit crossesChanged();
+}
+
+// The new cross comes ticked: it was added to be used.
+void TfrmCrossList::onAdd()
+{
+    const std::optional<KnownCross> added = m_addCross->ask();
+    if (!added)
+        return;
+    fillFromFolder();
+    const QList<CrossSelection::Entry> &entries = m_selection.entries();
+    for (int row = 0; row < entries.size(); ++row) {
+        if (entries[row].serial == added->serial && !entries[row].ticked)
+            m_selection.setTicked(row, true);
+    }
+    showSelection();
+    emit crossesChanged();
+}
+
+void TfrmCrossList::onRemove()
+{
+    const QListWidgetItem *item = m_ui->lstCross->currentItem();
+    if (!item)
+        return;
+    const QString serial = item->text();
+    const QString folder = QDir::toNativeSeparators(m_home.file(QStringLiteral("Regedit")));
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, windowTitle(), m_messages(MessageId::CrossRemoveAsk).arg(serial, folder),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (!removeKnownCross(m_home, serial))
+        QMessageBox::warning(this, windowTitle(), m_messages(MessageId::CrossNotRemoved).arg(serial, folder));
+    fillFromFolder();
+    emit crossesChanged();
 }
 
 void TfrmCrossList::showSelection()
@@ -80,6 +146,7 @@ void TfrmCrossList::showSelection()
         item->setCheckState(entry.ticked ? Qt::Checked : Qt::Unchecked);
     }
     m_ui->lstCross->setCurrentRow(m_selection.currentRow());
+    m_ui->btnRemove->setEnabled(!entries.isEmpty());
     showSync();
 }
 
@@ -108,8 +175,6 @@ void TfrmCrossList::rememberTicks(const QList<bool> &ticks)
     QStringList names;
     for (const QString &file : unwritten)
         names.append(QDir::toNativeSeparators(file));
-    QMessageBox::warning(this, QString(),
-                         QStringLiteral("The crosses chosen now could not be remembered for next time: "
-                                        "these files cannot be written.\n\n%1")
-                             .arg(names.join(QLatin1Char('\n'))));
+    QMessageBox::warning(this, windowTitle(),
+                         m_messages(MessageId::CrossTicksNotSaved).arg(names.join(QStringLiteral(", "))));
 }

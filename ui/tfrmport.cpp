@@ -20,6 +20,8 @@
 
 namespace {
 constexpr int kPictureSide = 72;
+// The id of "Other device:" in the port group, beyond the choices' ids.
+constexpr int kDevicePathId = 1000;
 
 QString helpPictureOf(int choice)
 {
@@ -56,6 +58,7 @@ TfrmPort::TfrmPort(const HomeFolder &home, LinkWorker &worker, Tformerror &commu
         m_portGroup->addButton(numbered[index], index);
         m_portChoices.append({index + 1, QString()});
     }
+    m_portGroup->addButton(m_ui->rbDevicePath, kDevicePathId);
     m_outlineGroup = new QButtonGroup(this);
     m_outlineGroup->addButton(m_ui->rbBB1, 0);
     m_outlineGroup->addButton(m_ui->rbBB2, 1);
@@ -90,6 +93,8 @@ void TfrmPort::initConnections()
     connect(m_ui->edtCode, &QLineEdit::textEdited, this, &TfrmPort::onCodeEdited);
     connect(m_rotationGroup, &QButtonGroup::idToggled, this, &TfrmPort::onRotationChosen);
     connect(m_ui->btnRotationOK, &QPushButton::clicked, this, &TfrmPort::onRotationOk);
+    connect(m_ui->edtDevicePath, &QLineEdit::textEdited, this,
+            [this] { m_ui->rbDevicePath->setChecked(true); });
     connect(m_ui->chkManual, &QCheckBox::toggled, this,
             [this](bool manual) { m_worker.setManualPort(manual); });
 }
@@ -120,24 +125,34 @@ void TfrmPort::fillPortGroup(const PortWindowSettings &settings)
          devicePortChoices(found, hostPortPlatform(), settings.portDevice, settings.commport)) {
         auto *button = new QRadioButton(device.caption(), m_ui->grpPort);
         button->setObjectName(QStringLiteral("rbDevice%1").arg(m_deviceButtons.size()));
-        m_ui->layPorts->addWidget(button);
+        // Before the row of the device path.
+        m_ui->layPorts->insertWidget(m_ui->layPorts->count() - 1, button);
         m_portGroup->addButton(button, int(m_portChoices.size()));
         m_portChoices.append(device);
         m_deviceButtons.append(button);
     }
 
-    const PortChoice stored = settings.port();
-    const auto storedChoice = [&stored](const PortChoice &choice) {
-        return stored.device.isEmpty() ? choice.device.isEmpty() && choice.number == stored.number
-                                       : choice.device == stored.device;
-    };
-    const auto storedEntry = std::find_if(m_portChoices.begin(), m_portChoices.end(), storedChoice);
-    m_portGroup->setExclusive(false); // a port 7..9 found by discovery has no button
+    choosePortInUse(settings);
+}
+
+// The device in use is chosen: its entry, else the device path field holds it.
+// A port number that names no device (10 and above) leaves nothing chosen.
+void TfrmPort::choosePortInUse(const PortWindowSettings &settings)
+{
+    const PortPlatform platform = hostPortPlatform();
+    const QString inUse = m_deviceInUse ? m_deviceInUse() : settings.port().deviceName(platform);
+    m_ui->lblInUseDevice->setText(inUse);
+    m_ui->edtDevicePath->clear();
+    m_portGroup->setExclusive(false);
     for (QAbstractButton *button : m_portGroup->buttons())
         button->setChecked(false);
     m_portGroup->setExclusive(true);
-    if (storedEntry != m_portChoices.end())
-        m_portGroup->button(int(storedEntry - m_portChoices.begin()))->setChecked(true);
+    if (const std::optional<qsizetype> entry = choiceOpening(m_portChoices, inUse, platform)) {
+        m_portGroup->button(int(*entry))->setChecked(true);
+    } else if (!inUse.isEmpty()) {
+        m_ui->edtDevicePath->setText(inUse);
+        m_ui->rbDevicePath->setChecked(true);
+    }
 }
 
 void TfrmPort::fillCrossList(const QString &storedSerial)
@@ -168,8 +183,13 @@ void TfrmPort::setRotationControlsVisible(bool visible)
 PortChoice TfrmPort::chosenPort() const
 {
     const int id = m_portGroup->checkedId();
+    const PortChoice stored = readPortWindowSettings(IniFile(m_home.settingsFile()).snapshot()).port();
+    if (id == kDevicePathId) {
+        const QString path = m_ui->edtDevicePath->text().trimmed();
+        return path.isEmpty() ? stored : PortChoice{stored.number, path};
+    }
     if (id < 0) // nothing chosen: the stored port stays
-        return readPortWindowSettings(IniFile(m_home.settingsFile()).snapshot()).port();
+        return stored;
     return m_portChoices.at(id);
 }
 

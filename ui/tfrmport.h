@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -19,7 +20,8 @@ class QRadioButton;
 class Tformerror;
 class TfrmViewer;
 
-// The port window ("Port", menu "Port Com"): the serial port the link uses,
+// The port window ("Port", menu "Port Com"): the serial port the link uses
+// (Com1..Com6, the serial devices the system lists, or any device path typed),
 // the manual port setting, and four hardware options of the cross chosen in
 // its list, each stored in vividivu.ini and sent at once through the link
 // while the communication window shows the exchange:
@@ -40,6 +42,11 @@ public:
              PortSelection::PortLister lister = availablePorts, QWidget *parent = nullptr);
     ~TfrmPort() override;
 
+    // The device the link opens now, shown at the top and chosen in the port
+    // group when the window is shown. Without it, the stored choice's.
+    using DeviceInUse = std::function<QString()>;
+    void setDeviceInUse(DeviceInUse deviceInUse) { m_deviceInUse = std::move(deviceInUse); }
+
     PortChoice chosenPort() const;
     QString chosenSerial() const;
 
@@ -53,6 +60,7 @@ protected:
 private:
     void initConnections();
     void fillPortGroup(const PortWindowSettings &settings);
+    void choosePortInUse(const PortWindowSettings &settings);
     void fillCrossList(const QString &storedSerial);
     void hideLockedControls();
     void setRotationControlsVisible(bool visible);
@@ -82,5 +90,6 @@ private:
     QList<PortChoice> m_portChoices;       // by the id of their button
     QList<QRadioButton *> m_deviceButtons; // added after Com1..Com6
     TfrmViewer *m_viewer = nullptr;
+    DeviceInUse m_deviceInUse;
     bool m_customAngleEnable = false;
 };

@@ -66,6 +66,26 @@ constexpr std::array Catalogue = {
     // %1 the settings file, %2 the system's reason.
     MessageDefinition{SettingsNotSaved, NewMessage, u"SettingsNotSaved",
                       u"The settings could not be saved in %1: %2", Skipped},
+    // The known crosses: %1 a serial number, %2 the folder of the crosses' files.
+    MessageDefinition{CrossModel, NewMessage, u"CrossModel", u"Model code %1, class %2", Skipped},
+    MessageDefinition{CrossNotSerial, NewMessage, u"CrossNotSerial",
+                      u"%1 is not a serial number: ten printable characters without a space, such as "
+                      u"LD010-0006.",
+                      Skipped},
+    MessageDefinition{CrossNotFileName, NewMessage, u"CrossNotFileName",
+                      u"%1 cannot name the cross's file: a serial number holds neither / nor \\.", Skipped},
+    MessageDefinition{CrossKnownAlready, NewMessage, u"CrossKnownAlready", u"%1 is known already.", Skipped},
+    MessageDefinition{CrossNotWritten, NewMessage, u"CrossNotWritten",
+                      u"The file of the cross %1 could not be written in %2.", Skipped},
+    MessageDefinition{CrossRemoveAsk, NewMessage, u"CrossRemoveAsk",
+                      u"Forget the cross %1? Its file is deleted from %2.", Skipped},
+    MessageDefinition{CrossNotRemoved, NewMessage, u"CrossNotRemoved",
+                      u"The file of the cross %1 could not be deleted from %2.", Skipped},
+    // %1 the files, one after the other.
+    MessageDefinition{CrossTicksNotSaved, NewMessage, u"CrossTicksNotSaved",
+                      u"The crosses chosen now could not be remembered for next time: these files cannot be "
+                      u"written: %1",
+                      Skipped},
 };
 
 // messageDefinition() indexes the table by the name's value.
@@ -78,7 +98,7 @@ constexpr bool inOrderOfTheNames()
     return true;
 }
 static_assert(inOrderOfTheNames(), "the catalogue lists every message once, in the order of MessageId");
-static_assert(Catalogue.back().id == SettingsNotSaved, "a name added to MessageId gets its line here");
+static_assert(Catalogue.back().id == CrossTicksNotSaved, "a name added to MessageId gets its line here");
 
 } // namespace
 

@@ -56,6 +56,14 @@ enum class MessageId {
     NoCrossKnown,
     ProgramNotSent,
     SettingsNotSaved,
+    CrossModel,
+    CrossNotSerial,
+    CrossNotFileName,
+    CrossKnownAlready,
+    CrossNotWritten,
+    CrossRemoveAsk,
+    CrossNotRemoved,
+    CrossTicksNotSaved,
 };
 
 // The sections of a language file that hold message texts.

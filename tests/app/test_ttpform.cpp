@@ -143,7 +143,8 @@ TEST_F(TtpformTest, AnEditorNotStartedListsEveryWindowAndWritesNothing)
         (QStringList{"tpform",       "frmPort",      "filetypeForm",       "frmBright",    "formerror",
                      "timeForm",     "languageForm", "frmNewBright",       "frmCrossList", "frmHistory",
                      "frmAskOpen",   "newTime",      "frmPortError",       "frmMessage",   "frmNonStopMsg",
-                     "frmAnimation", "frmUpgrade",   "frmUpgradeActivity", "frmViewer",    "frmAbout"}));
+                     "frmAddCross",  "frmAnimation", "frmUpgrade",         "frmUpgradeActivity",
+                     "frmViewer",    "frmAbout"}));
     EXPECT_EQ(testsupport::readBytes(home().settingsFile()), settings);
     EXPECT_EQ(QDir(home().root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"vividivu.ini"});

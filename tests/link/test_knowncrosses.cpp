@@ -1,5 +1,6 @@
 #include "link/knowncrosses.h"
 
+#include "app/settings/inifile.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testsupport.h"
 
@@ -99,6 +100,84 @@ TEST_F(KnownCrossesTest, UsingIsReadAndWrittenPerCross)
     EXPECT_FALSE(readUsing(crosses[0]));
     EXPECT_TRUE(testsupport::readBytes(crosses[0].file).contains("other=x"));
 }
+
+TEST_F(KnownCrossesTest, AddedCrossIsListedWithItsUsingKeyAndItsModel)
+{
+    const HomeFolder fresh(dir.filePath("fresh")); // no Regedit folder yet
+    const Result<KnownCross, CrossAddRefusal> added = addKnownCross(fresh, "AL012-0001");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->file, fresh.file("Regedit/AL012-0001.ini"));
+    EXPECT_EQ(listKnownCrosses(fresh).crosses, QList<KnownCross>{*added});
+    // What the window reads: `using` of section `system`, false.
+    EXPECT_EQ(IniFile(added->file).readString("system", "using", "missing"), "0");
+    EXPECT_FALSE(readUsing(*added));
+
+    const CrossDescription description = describeCross("AL012-0001");
+    EXPECT_EQ(description.modelCode, "LD0");
+    EXPECT_EQ(description.crossClass, CrossClass::Large);
+}
+
+TEST_F(KnownCrossesTest, RefusedSerialsWriteNothing)
+{
+    addFile("LD010-0006 old.ini");
+    addFile("LD010-0007.ini");
+    const struct {
+        QString serial;
+        CrossAddRefusal refusal;
+    } cases[] = {
+        {"LD010-006", CrossAddRefusal::NotASerialNumber},
+        {"LD010-00067", CrossAddRefusal::NotASerialNumber},
+        {"LD010 0006", CrossAddRefusal::NotASerialNumber},
+        {QString::fromUtf8("LD010-00\u00E96"), CrossAddRefusal::NotASerialNumber},
+        {"", CrossAddRefusal::NotASerialNumber},
+        {"LD010/0006", CrossAddRefusal::NotAFileName},
+        {"LD010\\0006", CrossAddRefusal::NotAFileName},
+        {"LD010-0006", CrossAddRefusal::AlreadyKnown}, // known by a longer file name
+        {"LD010-0007", CrossAddRefusal::AlreadyKnown},
+    };
+    const QStringList before = QDir(home.file("Regedit")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const auto &c : cases) {
+        EXPECT_EQ(refusalToAdd(home, c.serial), c.refusal) << c.serial.toStdString();
+        const Result<KnownCross, CrossAddRefusal> added = addKnownCross(home, c.serial);
+        ASSERT_FALSE(added) << c.serial.toStdString();
+        EXPECT_EQ(added.error(), c.refusal) << c.serial.toStdString();
+    }
+    EXPECT_EQ(QDir(home.file("Regedit")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    // Serials are compared as typed: another case is another cross.
+    EXPECT_EQ(refusalToAdd(home, "ld010-0007"), std::nullopt);
+}
+
+TEST_F(KnownCrossesTest, RemovingForgetsEveryFileOfTheCrossOnly)
+{
+    addFile("LD010-0006.ini");
+    addFile("LD010-0006 old.ini");
+    addFile("LD010-0007.ini");
+    EXPECT_TRUE(removeKnownCross(home, "LD010-0006"));
+    EXPECT_EQ(serialsOf(listKnownCrosses(home).crosses), QStringList{"LD010-0007"});
+    EXPECT_TRUE(QDir(home.file("Regedit/GB010-0001.ini")).exists()) << "a folder is no cross";
+
+    const Result<void, CrossRemoveRefusal> again = removeKnownCross(home, "LD010-0006");
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error(), CrossRemoveRefusal::NotKnown);
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(KnownCrossesTest, AFolderThatCannotBeWrittenAddsNothing)
+{
+    addFile("LD010-0007.ini");
+    QFile::setPermissions(home.file("Regedit"), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(home.file("Regedit")).isWritable())
+        GTEST_SKIP() << "running with rights that write anywhere";
+    const Result<KnownCross, CrossAddRefusal> added = addKnownCross(home, "LD010-0008");
+    const Result<void, CrossRemoveRefusal> removed = removeKnownCross(home, "LD010-0007");
+    QFile::setPermissions(home.file("Regedit"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error(), CrossAddRefusal::NotWritten);
+    ASSERT_FALSE(removed);
+    EXPECT_EQ(removed.error(), CrossRemoveRefusal::NotRemoved);
+    EXPECT_EQ(serialsOf(listKnownCrosses(home).crosses), QStringList{"LD010-0007"});
+}
+#endif
 
 TEST_F(KnownCrossesTest, NoFolderNoCrosses)
 {

@@ -36,10 +36,35 @@ TEST(PortSettings, DevicesOfferedBesideTheNumberedPorts)
     EXPECT_EQ(devicePortChoices(found, PortPlatform::Posix, "/dev/ttyUSB7", 1),
               (QList<PortChoice>{{1, "/dev/ttyUSB1"}, {1, "/dev/ttyACM0"}, {1, "/dev/ttyUSB7"}}));
     EXPECT_EQ(devicePortChoices(found, PortPlatform::Posix, "/dev/ttyUSB1", 1).size(), 2);
-    EXPECT_TRUE(devicePortChoices({candidate("COM4")}, PortPlatform::Windows, "COM9", 1).isEmpty());
+    // Every device listed, not only the USB adapters: a Bluetooth port, a seventh serial port.
+    EXPECT_EQ(devicePortChoices({candidate("rfcomm0"), candidate("ttyS6"), candidate("ttyS5")},
+                                PortPlatform::Posix, "/dev/ttyS1", 1),
+              (QList<PortChoice>{{1, "/dev/rfcomm0"}, {1, "/dev/ttyS6"}}));
+    PortCandidate com12 = candidate("COM12");
+    com12.systemLocation = "\\\\.\\COM12";
+    EXPECT_EQ(devicePortChoices({candidate("COM4"), com12}, PortPlatform::Windows, "COM9", 1),
+              (QList<PortChoice>{{1, "COM12"}, {1, "COM9"}}));
 
     EXPECT_EQ((PortChoice{3, QString()}).caption(), "Com3");
     EXPECT_EQ((PortChoice{3, "/dev/ttyUSB1"}).caption(), "/dev/ttyUSB1");
+}
+
+TEST(PortSettings, TheDeviceInUseAndItsChoice)
+{
+    const QList<PortChoice> choices = {{1, ""}, {2, ""}, {1, "/dev/rfcomm0"}};
+    EXPECT_EQ(choiceOpening(choices, "/dev/ttyS1", PortPlatform::Posix), 1);
+    EXPECT_EQ(choiceOpening(choices, "/dev/rfcomm0", PortPlatform::Posix), 2);
+    EXPECT_EQ(choiceOpening(choices, "COM2", PortPlatform::Windows), 1);
+    EXPECT_EQ(choiceOpening(choices, "/dev/pts/3", PortPlatform::Posix), std::nullopt);
+    EXPECT_EQ(choiceOpening(choices, "", PortPlatform::Posix), std::nullopt);
+
+    const PortCandidate usb = candidate("ttyUSB0");
+    const PortChoice stored{3, ""};
+    EXPECT_EQ(portDeviceInUse("/dev/pts/3", usb, stored, PortPlatform::Posix), "/dev/pts/3");
+    EXPECT_EQ(portDeviceInUse("", usb, stored, PortPlatform::Posix), "/dev/ttyUSB0");
+    EXPECT_EQ(portDeviceInUse("", std::nullopt, stored, PortPlatform::Posix), "/dev/ttyS2");
+    EXPECT_EQ(portDeviceInUse("", std::nullopt, {3, "/dev/rfcomm0"}, PortPlatform::Posix), "/dev/rfcomm0");
+    EXPECT_EQ(portDeviceInUse("", std::nullopt, {12, ""}, PortPlatform::Posix), "");
 }
 
 TEST(PortSettings, StoredValuesAndTheirDefaults)

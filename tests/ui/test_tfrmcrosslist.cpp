@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -138,6 +139,87 @@ TEST_F(CrossListWindow, HistoryCrossesWithoutAFileGetNone)
     EXPECT_FALSE(QFile::exists(usingFile("HD110-0009")));
     EXPECT_FALSE(using_("LD010-0007"));
     EXPECT_TRUE(using_("LD010-0006")); // not in the recorded send: left alone
+}
+
+// The serial typed in the add window, what the window says about it and
+// whether OK may add it.
+struct TypedSerial {
+    QString serial;
+    QString said;
+    bool addable;
+};
+
+TEST_F(CrossListWindow, AddSaysWhatTheSerialMeansAndRefusesWhatCannotBeAdded)
+{
+    window.setMessageTexts(windowtesting::messageNamed);
+    window.openForManaging();
+    const TypedSerial typed[] = {
+        {"", "", false},
+        {"AL012-0001", "message CrossModel LD0 2", true},
+        {"SL010-0002", "message CrossModel GB0 1", true},
+        {"XY010-0002", "message CrossModel XY0 3", true},
+        {"LD010-0006", "message CrossKnownAlready LD010-0006", false},
+        {"LD010-006", "message CrossNotSerial LD010-006", false},
+        {"LD010 0006", "message CrossNotSerial LD010 0006", false},
+        {"LD010/0006", "message CrossNotFileName LD010/0006", false},
+    };
+    QStringList seen;
+    windowtesting::ModalScript script;
+    script.then("frmAddCross", [&](QWidget *add) {
+        auto *edit = add->findChild<QLineEdit *>("edtSerial");
+        for (const TypedSerial &t : typed) {
+            edit->clear();
+            QTest::keyClicks(edit, t.serial);
+            const bool addable = add->findChild<QPushButton *>("btnOK")->isEnabled();
+            if (add->findChild<QLabel *>("lblModel")->text() != t.said || addable != t.addable)
+                seen << t.serial + ": " + add->findChild<QLabel *>("lblModel")->text();
+        }
+        edit->setText("HD210-0001");
+        windowtesting::clickChild(add, "btnOK");
+    });
+    child<QPushButton>("btnAdd")->click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen, QStringList());
+    EXPECT_EQ(rows(), (QStringList{"[ ] GB010-0001", "[x] HD210-0001", "[x] LD010-0006", "[ ] LD010-0007"}));
+    EXPECT_EQ(QDir(home.file("Regedit")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"GB010-0001.ini", "HD210-0001.ini", "LD010-0006.ini", "LD010-0007.ini"}));
+    EXPECT_FALSE(using_("HD210-0001")); // until OK remembers the ticks
+
+    // Managing, OK remembers the ticks and chooses nothing for a send.
+    child<QPushButton>("btnOK")->click();
+    EXPECT_TRUE(using_("HD210-0001"));
+    EXPECT_TRUE(window.confirmedChoice().crosses.isEmpty());
+}
+
+TEST_F(CrossListWindow, RemoveAsksAndForgetsTheSelectedCross)
+{
+    window.setMessageTexts(windowtesting::messageNamed);
+    window.openForSend();
+    child<QListWidget>("lstCross")->setCurrentRow(2);
+
+    windowtesting::ModalScript keep;
+    keep.thenMessage(QMessageBox::No);
+    child<QPushButton>("btnRemove")->click();
+    keep.stop();
+    EXPECT_EQ(keep.shown, QStringList{"QMessageBox CROSSES: message CrossRemoveAsk LD010-0007 " +
+                                      QDir::toNativeSeparators(home.file("Regedit")) + " (&No)"});
+    EXPECT_TRUE(QFile::exists(usingFile("LD010-0007")));
+
+    windowtesting::ModalScript forget;
+    forget.thenMessage(QMessageBox::Yes);
+    child<QPushButton>("btnRemove")->click();
+    forget.stop();
+    EXPECT_FALSE(QFile::exists(usingFile("LD010-0007")));
+    EXPECT_EQ(rows(), (QStringList{"[ ] GB010-0001", "[x] LD010-0006"}));
+}
+
+TEST_F(CrossListWindow, NoAddingToTheCrossesOfARecordedSend)
+{
+    window.openForHistory({"LD010-0007"});
+    EXPECT_TRUE(child<QPushButton>("btnAdd")->isHidden());
+    EXPECT_TRUE(child<QPushButton>("btnRemove")->isHidden());
+    window.openForSend();
+    EXPECT_FALSE(child<QPushButton>("btnAdd")->isHidden());
 }
 
 // A large chain: confirming writes only the files whose value changes, and a

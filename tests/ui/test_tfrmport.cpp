@@ -323,4 +323,54 @@ TEST_F(PortWindowTest, SerialDevicesFoundAreOfferedAndStoredByTheirPath)
     EXPECT_EQ(port->openedDevices.last(), "/dev/ttyS0");
 }
 
+TEST_F(PortWindowTest, AnyDevicePathTypedIsStoredAndOpened)
+{
+    addCross(kFirst);
+    ASSERT_TRUE(settings.writeString("system", "commport", "2"));
+    open();
+    EXPECT_TRUE(child<QRadioButton>("rbCom2")->isChecked());
+    EXPECT_EQ(child<QLabel>("lblInUseDevice")->text(), "/dev/ttyS1");
+    port->answerAfter("\xFF\x28", "\xAA", 20ms);
+    QTest::keyClicks(child<QLineEdit>("edtDevicePath"), "/dev/rfcomm0");
+    EXPECT_TRUE(child<QRadioButton>("rbDevicePath")->isChecked()) << "typing chooses the field";
+    clickAndWait("btnOK");
+    EXPECT_EQ(settings.readString("system", "PortDevice", ""), "/dev/rfcomm0");
+    EXPECT_EQ(settings.readInteger("system", "commport", 0), 2);
+    EXPECT_EQ(port->openedDevices, QStringList{"/dev/rfcomm0"});
+
+    // An empty path chooses nothing new: the stored port stays.
+    window->show();
+    child<QLineEdit>("edtDevicePath")->clear();
+    child<QRadioButton>("rbDevicePath")->setChecked(true);
+    EXPECT_EQ(window->chosenPort(), (PortChoice{2, "/dev/rfcomm0"}));
+}
+
+// The device the link uses now, whatever is stored, is the one shown and chosen.
+TEST_F(PortWindowTest, TheDeviceInUseIsShownAndChosen)
+{
+    found = {{"rfcomm0", "/dev/rfcomm0", {}, {}, {}, {}}, {"ttyS7", "/dev/ttyS7", {}, {}, {}, {}}};
+    const struct {
+        QString inUse;
+        const char *chosen;
+        QString path;
+    } cases[] = {
+        {"/dev/ttyS2", "rbCom3", ""},
+        {"/dev/rfcomm0", "rbDevice0", ""},
+        {"/dev/ttyS7", "rbDevice1", ""},
+        {"/dev/pts/7", "rbDevicePath", "/dev/pts/7"},
+    };
+    open();
+    for (const auto &c : cases) {
+        window->hide();
+        window->setDeviceInUse([&c] { return c.inUse; });
+        window->show();
+        EXPECT_EQ(child<QLabel>("lblInUseDevice")->text(), c.inUse);
+        auto *chosen = window->findChild<QRadioButton *>(c.chosen);
+        ASSERT_NE(chosen, nullptr) << c.chosen;
+        EXPECT_TRUE(chosen->isChecked()) << c.inUse.toStdString();
+        EXPECT_EQ(child<QLineEdit>("edtDevicePath")->text(), c.path);
+    }
+    EXPECT_EQ(window->chosenPort(), (PortChoice{1, "/dev/pts/7"}));
+}
+
 } // namespace

@@ -17,6 +17,7 @@ const std::vector<CliCommand> &cliCommands();
 int runTextCommand(CliContext &context, const CliArguments &arguments);
 int runRaise(CliContext &context, const CliArguments &arguments);
 int runModel(CliContext &context, const CliArguments &arguments);
+int runCrosses(CliContext &context, const CliArguments &arguments);
 int runFrame(CliContext &context, const CliArguments &arguments);
 int runSend(CliContext &context, const CliArguments &arguments);
 int runVersion(CliContext &context, const CliArguments &arguments);

@@ -428,6 +428,31 @@ std::vector<CliCommand> makeCommands()
                         "text picture suffix.",
          .arguments = {{"SERIAL...", "serial numbers, such as LD010-0006"}},
          .run = runModel},
+        {.name = "crosses",
+         .summary = "list, add or remove the known crosses",
+         .description = "The known crosses: one file per cross in the folder Regedit of the home folder, as the "
+                        "editor's known-crosses window keeps them.",
+         .subcommandWord = "ACTION",
+         .subcommands =
+             {{.name = "list",
+               .summary = "every known cross, sorted",
+               .description = "Print every known cross, one line each, sorted by serial number: SERIAL MODEL CLASS "
+                              "TICKED (tab-separated; MODEL the model code, CLASS the cross class 0..3, TICKED 1 when "
+                              "the cross was ticked the last time the known-crosses window was confirmed, else 0).",
+               .run = runCrosses},
+              {.name = "add",
+               .summary = "make a cross known",
+               .description = "Make a cross known: write its file Regedit/SERIAL.ini. A serial number that is "
+                              "malformed or known already exits with status 1 and writes nothing.",
+               .arguments = {{"SERIAL", "the cross's serial number, ten printable characters without a space, "
+                                        "such as LD010-0006"}},
+               .run = runCrosses},
+              {.name = "remove",
+               .summary = "forget a known cross",
+               .description = "Forget a known cross: delete every file of the folder Regedit that gives its serial "
+                              "number. An unknown serial number exits with status 1.",
+               .arguments = {{"SERIAL", "the cross's serial number"}},
+               .run = runCrosses}}},
         {.name = "frame",
          .summary = "print a setting's frame as it goes on the wire",
          .description = "Print the frame of a setting as it goes on the wire, in hexadecimal, sending nothing.",
