@@ -1,6 +1,7 @@
 #include "app/editor.h"
 
 #include "app/animationcatalogueloader.h"
+#include "app/i18n/languagefile.h"
 #include "app/settings/inifile.h"
 #include "app/settings/vividivu.h"
 #include "link/clock.h"
@@ -92,6 +93,12 @@ void Editor::readStartValues(const IniValues &settings)
     m_programs.setAnimationLimits(m_startValues.aniTotal, m_startValues.speAniTotal);
     m_crossChoice.fpCross = false;
     m_crossChoice.nonLargeCross = false;
+}
+
+EffectNames Editor::effectNamesIn(const QString &language) const
+{
+    return readEffectNames(IniFile(m_home.settingsFile()).snapshot(),
+                           IniFile(languageFilePath(m_home, language)).snapshot());
 }
 
 void Editor::reloadAnimationCatalogue()

@@ -73,6 +73,8 @@ public:
     // Read at the main window's first showing.
     const StartValues &startValues() const { return m_startValues; }
     void readStartValues(const IniValues &settings);
+    // The effect names in a language: its file's own names win over the settings'.
+    EffectNames effectNamesIn(const QString &language) const;
 
     ProgramModel &programs() { return m_programs; }
     CrossChoice &crossChoice() { return m_crossChoice; }

@@ -146,6 +146,7 @@ void EditorWindows::registerOpenedWindows()
     });
     m_registry.add(form::port, When::WhenOpened, [this, &e, parent] {
         auto *port = new TfrmPort(e.home(), e.linkWorker(), *communicationWindow(), availablePorts, parent);
+        port->setMessageTexts(e.messages().lookup());
         // As the link chooses it: the device of this run, else discovery's, else the stored one.
         port->setDeviceInUse([&e] {
             const CrossPort &run = e.crossPort();

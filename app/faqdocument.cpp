@@ -25,23 +25,18 @@ FaqLookup locateFaqDocument(const HomeFolder &home, const QString &language)
     return {QFileInfo(path).isFile() ? FaqProblem::None : FaqProblem::Missing, path};
 }
 
-QString faqProblemText(const FaqLookup &lookup, const QString &language)
+QString faqProblemText(const FaqLookup &lookup, const QString &language, const MessageTextLookup &texts)
 {
     const QString path = QDir::toNativeSeparators(lookup.path);
     switch (lookup.problem) {
     case FaqProblem::None:
         return {};
     case FaqProblem::NoDocumentForLanguage:
-        return QStringLiteral("There is no FAQ document for the language %1. The FAQ exists in French, "
-                              "English, Dutch and Italian: choose one of these languages to read it.")
-            .arg(language);
+        return texts(MessageId::FaqNoLanguage).arg(language);
     case FaqProblem::Missing:
-        return QStringLiteral("The FAQ document %1 is missing. Reinstall the application to restore it.")
-            .arg(path);
+        return texts(MessageId::FaqMissing).arg(path);
     case FaqProblem::NoViewer:
-        return QStringLiteral("The FAQ document %1 could not be opened. Install a PDF viewer, or open the "
-                              "file yourself.")
-            .arg(path);
+        return texts(MessageId::FaqNoViewer).arg(path);
     }
     return {};
 }

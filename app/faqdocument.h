@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "app/settings/homefolder.h"
 
 #include <QString>
@@ -26,5 +27,6 @@ struct FaqLookup {
 // Finds the document of `language` in the home folder.
 FaqLookup locateFaqDocument(const HomeFolder &home, const QString &language);
 
-// What the user is told; empty for FaqProblem::None.
-QString faqProblemText(const FaqLookup &lookup, const QString &language);
+// What the user is told, in the messages of `texts`; empty for FaqProblem::None.
+QString faqProblemText(const FaqLookup &lookup, const QString &language,
+                       const MessageTextLookup &texts = builtInMessageText);

@@ -42,17 +42,17 @@ bool HistoryRestore::restoreRecord(const HistoryRecord &record)
 {
     const std::optional<HistoryKind> kind = record.kind();
     if (!kind)
-        return refuse(record, QStringLiteral("its kind \"%1\" is unknown").arg(record.id));
+        return refuse(record, m_parts.messages(MessageId::HistoryUnknownKind).arg(record.id));
     switch (*kind) {
     case HistoryKind::Clock:
         return true; // the crosses are all it needs
     case HistoryKind::Brightness:
         if (!record.bright)
-            return refuse(record, QStringLiteral("it holds no brightness"));
+            return refuse(record, m_parts.messages(MessageId::HistoryNoBrightness));
         return storeBrightness(*record.bright, Program::Normal) || refuse(record, cannotStoreBrightness());
     case HistoryKind::OpeningHours:
         return restoreHours(record.normalPeriod) ||
-               refuse(record, QStringLiteral("its opening hours are damaged"));
+               refuse(record, m_parts.messages(MessageId::HistoryHoursDamaged));
     case HistoryKind::NormalProgram:
     case HistoryKind::SpecialProgram:
         return restoreProgram(record, programOfKind(*kind));
@@ -71,7 +71,7 @@ void HistoryRestore::repeatRecord(const HistoryRecord &record)
 bool HistoryRestore::restoreProgram(const HistoryRecord &record, Program program)
 {
     if (!record.path)
-        return refuse(record, QStringLiteral("it has no program copy"));
+        return refuse(record, m_parts.messages(MessageId::HistoryNoCopy));
     ProgramModel &programs = *m_parts.programs;
     const Program previous = programs.CurrentProgram;
     programs.CurrentProgram = program;
@@ -101,7 +101,7 @@ Result<void> HistoryRestore::storeBrightness(const HistoryBrightness &values, Pr
 
 QString HistoryRestore::cannotStoreBrightness() const
 {
-    return QStringLiteral("its brightness could not be stored in %1")
+    return m_parts.messages(MessageId::HistoryBrightnessNotStored)
         .arg(QDir::toNativeSeparators(m_parts.home.settingsFile()));
 }
 
@@ -118,8 +118,7 @@ bool HistoryRestore::restoreSpecialPeriods(const std::optional<QString> &special
 
 bool HistoryRestore::refuse(const HistoryRecord &record, const QString &reason)
 {
-    QMessageBox::warning(
-        m_parts.dialogParent, QStringLiteral("History"),
-        QStringLiteral("The record of %1 cannot be restored: %2.").arg(record.datatime, reason));
+    QMessageBox::warning(m_parts.dialogParent, m_parts.messages(MessageId::SystemTitle),
+                         m_parts.messages(MessageId::HistoryNotRestored).arg(record.datatime, reason));
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "app/settings/homefolder.h"
 #include "app/settings/result.h"
 #include "program/programitem.h"
@@ -44,6 +45,7 @@ public:
         ProgramFileActions *programFiles = nullptr;
         ScheduleHolder *schedules = nullptr;
         QWidget *dialogParent = nullptr; // of the boxes telling why a record cannot be restored
+        MessageTextLookup messages = builtInMessageText;
     };
     using SendStarter = std::function<void(const HistorySend &)>;
 

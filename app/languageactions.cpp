@@ -59,6 +59,7 @@ void LanguageActions::createLanguageButton()
 void LanguageActions::showLanguageWindow()
 {
     TlanguageForm *window = m_windows.languageWindow();
+    window->setCurrentLanguage(m_switch.language());
     window->show();
     window->raise();
     window->activateWindow();
@@ -79,6 +80,7 @@ void LanguageActions::applyAtStart(const QString &language, const QString &produ
     m_switch.setProductCaption(productCaption);
     m_switch.applyAtStart(language);
     useItemKindTexts();
+    emit languageApplied(language);
 }
 
 void LanguageActions::changeLanguage(const QString &language)
@@ -90,6 +92,7 @@ void LanguageActions::changeLanguage(const QString &language)
     }
     useItemKindTexts();
     m_editor.reloadAnimationCatalogue();
+    emit languageApplied(language);
 }
 
 // New time, date and temperature items are labelled with the item-kind

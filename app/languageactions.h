@@ -45,6 +45,11 @@ public:
     QToolButton *languageButton() const { return m_languageButton; }
     QShortcut *dumpShortcut() const { return m_dumpShortcut; }
 
+signals:
+    // A language was applied to every window (at start or switched to); what
+    // the windows show besides their texts (lists, hints) follows it.
+    void languageApplied(const QString &language);
+
 private:
     void createLanguageButton();
     void showLanguageWindow();

@@ -28,7 +28,11 @@ ProgramStarts::ProgramStarts(const HomeFolder &home, Parts parts, QObject *paren
 // Closing that window without OK gives up the start.
 bool ProgramStarts::detectCrosses()
 {
-    const QStringList serials = serialsOf(KnownCrosses(m_home));
+    QStringList serials = serialsOf(KnownCrosses(m_home));
+    if (serials.isEmpty() && m_parts.setUpCrosses) {
+        m_parts.setUpCrosses();
+        serials = serialsOf(KnownCrosses(m_home));
+    }
     const StartChoice start = chooseAtProgramStart(serials, m_parts.crossChoice);
     if (start == StartChoice::NoCross)
         return false;

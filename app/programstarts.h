@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class CrossChooser;
 class EditorPanel;
 class ProgramArea;
@@ -16,8 +18,9 @@ struct CrossChoice;
 
 // The three start buttons of the main window: START (`btn11`) begins a new
 // normal program, the second start (`btn12`) a new special (on-duty)
-// program, and Guide (`btn13`) opens a saved program of either kind. Each
-// does nothing without a known cross; otherwise it first finds out which
+// program, and Guide (`btn13`) opens a saved program of either kind. Without
+// a known cross each first shows where crosses are made known (a new user's
+// first start) and does nothing unless one was; otherwise it first finds out which
 // crosses the program is for, which sets the cross class, the animation
 // catalogue and whether two-line texts are offered.
 //
@@ -38,6 +41,8 @@ public:
         ProgramEditor &editor;
         CrossChooser &crosses;
         TfrmAskOpen &askOpen;
+        // Shows where crosses are made known, when a start finds none.
+        std::function<void()> setUpCrosses = {};
     };
 
     ProgramStarts(const HomeFolder &home, Parts parts, QObject *parent = nullptr);

@@ -123,7 +123,7 @@ void Ttpform::createParts()
     m_sendAction->setHistoryRecorder(&m_editor.historyRecorder());
     m_historyRestore = std::make_unique<HistoryRestore>(
         HistoryRestore::Parts{m_editor.home(), &m_editor.programs(), m_programFiles, m_sendWindows.get(),
-                              this},
+                              this, m_editor.messages().lookup()},
         [this](const HistorySend &send) {
             m_sendAction->sendFromHistory(send.program, send.crosses, send.kind);
         });
@@ -154,7 +154,8 @@ void Ttpform::createProgramEditing()
     m_starts = new ProgramStarts(
         m_editor.home(),
         ProgramStarts::Parts{m_editor.programs(), m_editor.crossChoice(), *m_programFiles, *programArea(),
-                             *editorPanel(), *m_programEditor, *m_sendWindows, *m_windows->askOpen()},
+                             *editorPanel(), *m_programEditor, *m_sendWindows, *m_windows->askOpen(),
+                             [this] { manageCrosses(); }},
         this);
 }
 
@@ -170,10 +171,7 @@ void Ttpform::initActionsConnections()
     connect(m_ui->mniPortCom, &QAction::triggered, this, [this] { showWindow(m_windows->portWindow()); });
     connect(m_ui->mniContant, &QAction::triggered, this, [this] { showWindow(m_windows->aboutWindow()); });
     connect(m_ui->mniHistory, &QAction::triggered, this, [this] { showWindow(m_windows->historyWindow()); });
-    connect(m_ui->mniCrosses, &QAction::triggered, this, [this] {
-        m_windows->crossList()->openForManaging();
-        m_windows->crossList()->exec();
-    });
+    connect(m_ui->mniCrosses, &QAction::triggered, this, &Ttpform::manageCrosses);
     // The crosses chosen before no longer stand: the next send asks again.
     connect(w.crossList(), &TfrmCrossList::crossesChanged, this,
             [this] { m_editor.crossChoice().choiceMade = false; });
@@ -200,6 +198,7 @@ void Ttpform::initActionsConnections()
             [this](const PortChoice &port) { m_editor.setStoredPort(port); });
     connect(&w, &EditorWindows::faqRequested, this, &Ttpform::openFaq);
     connect(&w, &EditorWindows::languageChosen, m_languageActions, &LanguageActions::changeLanguage);
+    connect(m_languageActions, &LanguageActions::languageApplied, this, &Ttpform::useLanguage);
     w.setBuiltHandler([this](QWidget &window) { m_languageActions->translateNewWindow(window); });
     connectSend();
     connect(m_sendAction, &SendAction::crossesChosen, this, reloadCatalogue);
@@ -281,6 +280,21 @@ void Ttpform::onFirstShow()
     }
 }
 
+// The known-crosses window, to add, remove and tick crosses outside a send.
+void Ttpform::manageCrosses()
+{
+    m_windows->crossList()->openForManaging();
+    m_windows->crossList()->exec();
+}
+
+// What the language files give besides the windows' own texts.
+void Ttpform::useLanguage(const QString &language)
+{
+    editorPanel()->setMessages(m_editor.messages().lookup());
+    editorPanel()->setEffectNames(m_editor.effectNamesIn(language).arrival);
+    editorPanel()->renameListEntries();
+}
+
 bool Ttpform::isHistoryShowing() const
 {
     const TfrmHistory *history = m_windows->builtHistoryWindow();
@@ -343,7 +357,8 @@ void Ttpform::openFaq()
     if (lookup.problem == FaqProblem::None && !m_openDocument(QUrl::fromLocalFile(lookup.path)))
         lookup.problem = FaqProblem::NoViewer;
     if (lookup.problem != FaqProblem::None)
-        QMessageBox::information(this, QStringLiteral("FAQ"), faqProblemText(lookup, language));
+        QMessageBox::information(this, QStringLiteral("FAQ"),
+                                 faqProblemText(lookup, language, m_editor.messages().lookup()));
 }
 
 void Ttpform::closeEvent(QCloseEvent *event)

@@ -97,6 +97,8 @@ private:
     void initActionsConnections();
     void connectSend();
     void onFirstShow();
+    void useLanguage(const QString &language);
+    void manageCrosses();
     void runStartCommand();
     void performHistoryAction(HistoryAction action);
     void openAnimationChooser();

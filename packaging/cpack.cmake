@@ -18,10 +18,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link are found by dpkg-shlibdeps. What Qt loads
-# at run time is invisible to it: the SQLite driver of the program files and
-# the fonts the windows and the text pictures are drawn with.
+# at run time is invisible to it: the SQLite driver of the program files,
+# the fonts the windows and the text pictures are drawn with, and Qt's own
+# translations of its buttons and dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation2, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation2, fonts-comic-neue, qt6-translations-l10n")
 # Opening the FAQ documents goes through the desktop's default programs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 

@@ -81,11 +81,25 @@ QString animationFile(int number, AnimationVariant variant, const QString &langu
     return folder + QString::number(number) + QStringLiteral(".gif");
 }
 
+namespace {
+
+int nameEntry(const QString &language, int index, int number)
+{
+    return language == QLatin1String("FRANCAIS") ? index : number - 1;
+}
+
+} // namespace
+
+QString animationNameKey(const QString &language, int index, int number)
+{
+    return QStringLiteral("filetypeForm.ComboBox2Items.%1").arg(nameEntry(language, index, number));
+}
+
 QString animationName(const IniValues &languageFile, const QString &language, int index, int number)
 {
-    const int entry = language == QLatin1String("FRANCAIS") ? index : number - 1;
-    return languageFile.readString(kTranslations, QStringLiteral("filetypeForm.ComboBox2Items.%1").arg(entry),
-                                   QStringLiteral("Animination %1").arg(entry + 1));
+    return languageFile.readString(
+        kTranslations, animationNameKey(language, index, number),
+        QStringLiteral("Animination %1").arg(nameEntry(language, index, number) + 1));
 }
 
 int animationSpeedPercent(int speedCode)

@@ -41,9 +41,11 @@ QString animationFile(int number, AnimationVariant variant, const QString &langu
                       const QString &languageAni);
 
 // The name of the animation at list index `index` (from 0) with animation
-// number `number`: the language file's entry of the item-type list, indexed
-// by the list index for FRANCAIS and by the number minus 1 otherwise. A
-// missing entry keeps the list's built-in text "Animination k".
+// number `number`: the language file's entry of the item-type list
+// (animationNameKey: "filetypeForm.ComboBox2Items.N", indexed by the list
+// index for FRANCAIS and by the number minus 1 otherwise). A missing entry
+// keeps the list's built-in text "Animination k".
+QString animationNameKey(const QString &language, int index, int number);
 QString animationName(const IniValues &languageFile, const QString &language, int index, int number);
 
 // QMovie's speed factor in percent for a speed code: 1 -> 305, 2 -> 203,

@@ -40,6 +40,10 @@ public:
     void setCatalogue(const AnimationCatalogue *catalogue) { m_catalogue = catalogue; }
     void setEffectNames(const QStringList &names) { m_effectNames = names; }
     void setMessages(MessageTextLookup messages);
+    // After a language switch: the animation and effect lists shown now take
+    // the names of the catalogue and of the effect names as they are now,
+    // keeping their choice.
+    void renameListEntries();
     // The fourth entry of the text size list (outline), added by the text kind.
     void setOutlineSizeText(const QString &text) { m_outlineSizeText = text; }
 

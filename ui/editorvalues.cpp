@@ -87,6 +87,13 @@ void EditorPanel::fillAnimations(int selectedRow)
     m_ui->lst1->setCurrentRow(selectedRow < m_ui->lst1->count() ? selectedRow : -1);
 }
 
+void EditorPanel::renameListEntries()
+{
+    fillAnimations(m_ui->lst1->currentRow());
+    for (int row = 0; row < m_ui->lst2->count() && row < m_effectNames.size(); ++row)
+        m_ui->lst2->item(row)->setText(m_effectNames[row]);
+}
+
 void EditorPanel::showValues(const ProgramItem &item)
 {
     setChoice(m_ui->rg1Yes, m_ui->rg1No, m_ui->chk1, item.Check_BB == 1);

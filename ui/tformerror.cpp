@@ -7,10 +7,29 @@
 #include "ui/languagepanels.h"
 #include "ui/runflags.h"
 
+#include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPalette>
 
 #include <utility>
+
+namespace {
+
+// What a title bar needs beside its text: the window's icon and its buttons.
+constexpr int kTitleBarControls = 160;
+
+// Window managers draw the title in a bold font: the window is kept wide
+// enough for it, so that fitting a short status ("patientez svp...") never
+// clips the title.
+int widthForTitle(const QWidget &window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarControls;
+}
+
+} // namespace
 
 Tformerror::Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLookup messages, QWidget *parent)
     : QDialog(parent)
@@ -29,9 +48,18 @@ Tformerror::Tformerror(const HomeFolder &home, RunFlags &flags, MessageTextLooku
     m_ui->memSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_ui->memSummary->setVisible(false);
     m_ui->btnCancel->setVisible(false);
+    setMinimumWidth(widthForTitle(*this));
 }
 
 Tformerror::~Tformerror() = default;
+
+// A language gives the window another title.
+void Tformerror::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        setMinimumWidth(widthForTitle(*this));
+    QDialog::changeEvent(event);
+}
 
 void Tformerror::initConnections()
 {

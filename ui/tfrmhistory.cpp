@@ -98,7 +98,7 @@ void TfrmHistory::showRecords()
     release();
     m_history = std::make_unique<HistoryDatabase>(m_home);
     if (!m_history->isOpen()) {
-        showProblem(QStringLiteral("The send history %1 cannot be opened: %2")
+        showProblem(m_texts(MessageId::HistoryFileNotOpened)
                         .arg(QDir::toNativeSeparators(m_home.file(HistoryDatabase::fileName())),
                              m_history->openError()));
         return;
@@ -107,7 +107,7 @@ void TfrmHistory::showRecords()
     m_model->setQuery(listQuery(), m_history->connection());
     setGridModel(m_model);
     if (m_model->lastError().isValid()) {
-        showProblem(QStringLiteral("The send history cannot be read: %1").arg(m_model->lastError().text()));
+        showProblem(m_texts(MessageId::HistoryNotRead).arg(m_model->lastError().text()));
         return;
     }
     m_ui->lblProblem->setVisible(false);
@@ -140,10 +140,9 @@ std::optional<HistoryRecord> TfrmHistory::loadRecord(HistoryDatabase &history, q
 {
     Result<std::optional<HistoryRecord>> loaded = history.load(bianhao);
     if (!loaded || !*loaded) {
-        const QString reason =
-            loaded ? QStringLiteral("it is not in the history any more") : loaded.error().message;
+        const QString reason = loaded ? m_texts(MessageId::HistoryRecordGone) : loaded.error().message;
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The record %1 cannot be read: %2").arg(bianhao).arg(reason));
+                             m_texts(MessageId::HistoryRecordUnreadable).arg(bianhao).arg(reason));
         return std::nullopt;
     }
     return std::move(*loaded);
@@ -165,9 +164,8 @@ bool TfrmHistory::restoreNewest(HistoryRestoreChoice choice)
 {
     HistoryDatabase history(m_home);
     if (!history.isOpen()) {
-        QMessageBox::warning(
-            this, windowTitle(),
-            QStringLiteral("The send history cannot be opened: %1").arg(history.openError()));
+        QMessageBox::warning(this, windowTitle(),
+                             m_texts(MessageId::HistoryNotOpened).arg(history.openError()));
         return false;
     }
     QList<HistoryKind> kinds;
@@ -179,9 +177,8 @@ bool TfrmHistory::restoreNewest(HistoryRestoreChoice choice)
     for (const HistoryKind kind : kinds) {
         const Result<std::optional<qint64>> newest = history.newest(kind);
         if (!newest) {
-            QMessageBox::warning(
-                this, windowTitle(),
-                QStringLiteral("The send history cannot be read: %1").arg(newest.error().message));
+            QMessageBox::warning(this, windowTitle(),
+                                 m_texts(MessageId::HistoryNotRead).arg(newest.error().message));
         }
         if (!newest || !*newest)
             continue;
@@ -204,8 +201,7 @@ void TfrmHistory::deleteAll()
     const Result<void> deleted = HistoryDatabase(m_home).deleteAll();
     showRecords();
     if (!deleted) {
-        QMessageBox::warning(
-            this, windowTitle(),
-            QStringLiteral("The history was not deleted entirely: %1").arg(deleted.error().message));
+        QMessageBox::warning(this, windowTitle(),
+                             m_texts(MessageId::HistoryNotDeleted).arg(deleted.error().message));
     }
 }

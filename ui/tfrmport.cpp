@@ -7,6 +7,7 @@
 #include "link/settingcommands.h"
 #include "render/orientationpicture.h"
 #include "ui/linkwindows.h"
+#include "ui/settingswritereport.h"
 #include "ui/tformerror.h"
 #include "ui/tfrmviewer.h"
 
@@ -83,6 +84,12 @@ TfrmPort::TfrmPort(const HomeFolder &home, LinkWorker &worker, Tformerror &commu
 }
 
 TfrmPort::~TfrmPort() = default;
+
+void TfrmPort::setMessageTexts(MessageTextLookup messages)
+{
+    m_messages = messages;
+    m_viewer->setMessageTexts(std::move(messages));
+}
 
 void TfrmPort::initConnections()
 {
@@ -263,7 +270,7 @@ void TfrmPort::showRotationHelp(int choice)
 void TfrmPort::onRotationOk()
 {
     const QMessageBox::StandardButton answer =
-        QMessageBox::warning(this, tr("Warning"), tr("Are you sure you want to rotate?"),
+        QMessageBox::warning(this, windowTitle(), m_messages(MessageId::RotateAsk),
                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
@@ -278,11 +285,10 @@ void TfrmPort::onRotationOk()
 // and the command still goes to the cross.
 bool TfrmPort::store(const PortWindowWrite &values)
 {
-    if (writePortWindowSettings(m_home.settingsFile(), values))
+    const Result<void> written = writePortWindowSettings(m_home.settingsFile(), values);
+    if (written)
         return true;
-    QMessageBox::warning(this, windowTitle(),
-                         tr("The settings could not be saved: %1 is read-only or cannot be written.")
-                             .arg(QDir::toNativeSeparators(m_home.settingsFile())));
+    reportSettingsNotSaved(this, m_messages, m_home.settingsFile(), written.error());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
 #include "app/settings/homefolder.h"
 #include "link/hardwareoptions.h"
 #include "link/portdiscovery.h"
@@ -47,6 +48,8 @@ public:
     using DeviceInUse = std::function<QString()>;
     void setDeviceInUse(DeviceInUse deviceInUse) { m_deviceInUse = std::move(deviceInUse); }
 
+    void setMessageTexts(MessageTextLookup messages);
+
     PortChoice chosenPort() const;
     QString chosenSerial() const;
 
@@ -91,5 +94,6 @@ private:
     QList<QRadioButton *> m_deviceButtons; // added after Com1..Com6
     TfrmViewer *m_viewer = nullptr;
     DeviceInUse m_deviceInUse;
+    MessageTextLookup m_messages = builtInMessageText;
     bool m_customAngleEnable = false;
 };

@@ -20,7 +20,7 @@ bool TfrmViewer::load(const QString &picturePath)
     if (picture.isNull()) {
         m_ui->imgPicture->setPixmap(QPixmap());
         m_ui->imgPicture->setText(
-            tr("The help picture %1 cannot be found or read.").arg(QDir::toNativeSeparators(picturePath)));
+            m_messages(MessageId::HelpPictureMissing).arg(QDir::toNativeSeparators(picturePath)));
         return false;
     }
     m_ui->imgPicture->setText(QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/i18n/messagecatalogue.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -20,9 +22,12 @@ public:
     explicit TfrmViewer(QWidget *parent = nullptr);
     ~TfrmViewer() override;
 
+    void setMessageTexts(MessageTextLookup messages) { m_messages = std::move(messages); }
+
     // Loads the picture; false (and the missing file named) when it cannot be read.
     bool load(const QString &picturePath);
 
 private:
     std::unique_ptr<Ui::TfrmViewer> m_ui;
+    MessageTextLookup m_messages = builtInMessageText;
 };

@@ -36,8 +36,9 @@ void TlanguageForm::showEvent(QShowEvent *event)
 void TlanguageForm::fillLanguages()
 {
     m_ui->cbbLanguage->clear();
-    m_ui->cbbLanguage->addItems(listLanguages(languageFolder(m_home)));
-    m_ui->cbbLanguage->setCurrentIndex(m_ui->cbbLanguage->findText(languagename::francais()));
+    const QStringList languages = listLanguages(languageFolder(m_home));
+    m_ui->cbbLanguage->addItems(languages);
+    m_ui->cbbLanguage->setCurrentIndex(preselectedLanguage(languages, m_current));
     updateOk();
 }
 

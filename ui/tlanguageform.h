@@ -12,8 +12,8 @@ class TlanguageForm;
 }
 
 // The language window: a drop-down list of the languages of the language
-// folder and an OK button. On show the list is filled again and "FRANCAIS"
-// chosen (no choice when there is no such language). Only choosing is
+// folder and an OK button. On show the list is filled again and the language
+// in use chosen, else "FRANCAIS" (no choice when there is neither). Only choosing is
 // possible: typed characters are ignored. OK is enabled while a language is
 // chosen; it hands the language over and closes the window.
 class TlanguageForm : public QDialog
@@ -25,6 +25,8 @@ public:
     ~TlanguageForm() override;
 
     QString chosenLanguage() const;
+    // The language in use, chosen when the window is shown.
+    void setCurrentLanguage(const QString &language) { m_current = language; }
 
 signals:
     void languageChosen(const QString &language);
@@ -40,4 +42,5 @@ private:
 
     std::unique_ptr<Ui::TlanguageForm> m_ui;
     HomeFolder m_home;
+    QString m_current;
 };

@@ -3,6 +3,8 @@
 #include "app/settings/inifile.h"
 #include "app/settings/inivalues.h"
 
+#include <algorithm>
+
 namespace {
 
 QString folded(const QString &key)
@@ -24,6 +26,7 @@ LanguageFile LanguageFile::fromValues(const IniValues &values)
     }
     file.m_messages = values.readSectionValues(languagesection::message());
     file.m_newMessages = values.readSectionValues(languagesection::newMessage());
+    file.m_effectNames = values.readSectionValues(languagesection::effectNames());
     return file;
 }
 
@@ -52,6 +55,18 @@ QList<IniEntry> LanguageFile::messageEntries(const QString &section) const
     if (section.compare(languagesection::newMessage(), Qt::CaseInsensitive) == 0)
         return m_newMessages;
     return {};
+}
+
+bool LanguageFile::has(const QString &section, const QString &key) const
+{
+    if (section.compare(languagesection::translations(), Qt::CaseInsensitive) == 0)
+        return translation(key).has_value();
+    const QList<IniEntry> entries = section.compare(languagesection::effectNames(), Qt::CaseInsensitive) == 0
+                                        ? m_effectNames
+                                        : messageEntries(section);
+    return std::any_of(entries.begin(), entries.end(), [&](const IniEntry &entry) {
+        return entry.key.compare(key, Qt::CaseInsensitive) == 0;
+    });
 }
 
 QString languageFolder(const HomeFolder &home)

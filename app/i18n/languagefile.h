@@ -26,6 +26,12 @@ inline QString newMessage()
 {
     return messageSectionName(MessageSection::NewMessage);
 }
+// The names of the entry and exit effects, keyed as in the settings' own
+// section of that name; a language's win.
+inline QString effectNames()
+{
+    return QStringLiteral("mode");
+}
 } // namespace languagesection
 
 // One language file, language/NAME.ini of the home folder: the texts of the
@@ -49,12 +55,16 @@ public:
     const QStringList &translationKeys() const { return m_translationKeys; }
     // The lines of a message section, in file order.
     QList<IniEntry> messageEntries(const QString &section) const;
+    // Whether section `section` has `key` (compared without regard to case):
+    // `Translations`, a message section or the effect names.
+    bool has(const QString &section, const QString &key) const;
 
 private:
     QHash<QString, QString> m_translations; // folded key -> text
     QStringList m_translationKeys;
     QList<IniEntry> m_messages;
     QList<IniEntry> m_newMessages;
+    QList<IniEntry> m_effectNames;
 };
 
 // language/NAME.ini of the home folder.

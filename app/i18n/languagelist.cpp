@@ -1,5 +1,7 @@
 #include "app/i18n/languagelist.h"
 
+#include <algorithm>
+
 #include <QDir>
 
 QStringList listLanguages(const QString &languageFolder)
@@ -16,6 +18,20 @@ QStringList listLanguages(const QString &languageFolder)
         languages.append(name);
     }
     return languages;
+}
+
+int preselectedLanguage(const QStringList &languages, const QString &current)
+{
+    for (const QString &wanted : {current, languagename::francais()}) {
+        if (wanted.isEmpty())
+            continue;
+        const auto match = std::find_if(languages.begin(), languages.end(), [&](const QString &language) {
+            return language.compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+        if (match != languages.end())
+            return int(match - languages.begin());
+    }
+    return -1;
 }
 
 std::optional<int> bannerIndexOf(const QString &language)

@@ -32,6 +32,11 @@ inline QString nederlands()
 }
 } // namespace languagename
 
+// The entry the language window chooses when it opens: the language in use
+// (names compared without regard to case), else FRANCAIS; -1 when the list
+// has neither.
+int preselectedLanguage(const QStringList &languages, const QString &current);
+
 // The banner of a language: 0 FRANCAIS, 1 ENGLISH, 2 SPANISH, 3 ITALIANO,
 // 4 GERMAN, 5 DUTCH and NEDERLANDS; nothing for another language.
 std::optional<int> bannerIndexOf(const QString &language);

@@ -30,6 +30,8 @@ void LanguageSwitch::applyToWindows(const QString &language, const QList<QWidget
         applyLanguageToWindow(file, *window, target);
     m_messages.load(file);
     showStartPreviewCaptions(m_mainWindow, m_messages);
+    if (language != m_language)
+        m_qtTranslations.use(language); // without Qt's translations its buttons stay English
     m_language = language;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n/qttranslations.h"
 #include "app/settings/homefolder.h"
 #include "app/settings/result.h"
 
@@ -11,7 +12,7 @@ class QWidget;
 
 // Applies a language to every window of the application. The main window owns
 // every other window (windoworder.h gives the order); the message table is
-// the application's.
+// the application's. Qt's own texts follow (QtTranslations).
 class LanguageSwitch
 {
 public:
@@ -19,6 +20,9 @@ public:
 
     // The product caption that begins the main window's caption.
     void setProductCaption(const QString &caption) { m_productCaption = caption; }
+
+    // The language applied last; empty before the first.
+    const QString &language() const { return m_language; }
 
     // The windows built so far, in the order a language is applied to them.
     QList<QWidget *> windows() const;
@@ -48,4 +52,5 @@ private:
     MessageTable &m_messages;
     QString m_productCaption;
     QString m_language; // applied last; empty before the first
+    QtTranslations m_qtTranslations;
 };

@@ -86,6 +86,45 @@ constexpr std::array Catalogue = {
                       u"The crosses chosen now could not be remembered for next time: these files cannot be "
                       u"written: %1",
                       Skipped},
+    // The port window's rotation, asked before it is sent.
+    MessageDefinition{RotateAsk, NewMessage, u"RotateAsk", u"Are you sure you want to rotate?", Skipped},
+    // The send history: %1 a record (its number, or its time for a restore), %2 why.
+    MessageDefinition{HistoryRecordUnreadable, NewMessage, u"HistoryRecordUnreadable",
+                      u"The record %1 cannot be read: %2", Skipped},
+    MessageDefinition{HistoryRecordGone, NewMessage, u"HistoryRecordGone",
+                      u"it is not in the history any more", Skipped},
+    MessageDefinition{HistoryNotOpened, NewMessage, u"HistoryNotOpened",
+                      u"The send history cannot be opened: %1", Skipped},
+    MessageDefinition{HistoryNotRead, NewMessage, u"HistoryNotRead", u"The send history cannot be read: %1",
+                      Skipped},
+    MessageDefinition{HistoryNotDeleted, NewMessage, u"HistoryNotDeleted",
+                      u"The history was not deleted entirely: %1", Skipped},
+    MessageDefinition{HistoryNotRestored, NewMessage, u"HistoryNotRestored",
+                      u"The record of %1 cannot be restored: %2.", Skipped},
+    MessageDefinition{HistoryUnknownKind, NewMessage, u"HistoryUnknownKind", u"its kind \"%1\" is unknown",
+                      Skipped},
+    MessageDefinition{HistoryNoBrightness, NewMessage, u"HistoryNoBrightness", u"it holds no brightness",
+                      Skipped},
+    MessageDefinition{HistoryHoursDamaged, NewMessage, u"HistoryHoursDamaged",
+                      u"its opening hours are damaged", Skipped},
+    MessageDefinition{HistoryNoCopy, NewMessage, u"HistoryNoCopy", u"it has no program copy", Skipped},
+    MessageDefinition{HistoryBrightnessNotStored, NewMessage, u"HistoryBrightnessNotStored",
+                      u"its brightness could not be stored in %1", Skipped},
+    MessageDefinition{HistoryFileNotOpened, NewMessage, u"HistoryFileNotOpened",
+                      u"The send history %1 cannot be opened: %2", Skipped},
+    // %1 the picture or document, with its folder; the FAQ's language for FaqNoLanguage.
+    MessageDefinition{HelpPictureMissing, NewMessage, u"HelpPictureMissing",
+                      u"The help picture %1 cannot be found or read.", Skipped},
+    MessageDefinition{FaqNoLanguage, NewMessage, u"FaqNoLanguage",
+                      u"There is no FAQ document for the language %1. The FAQ exists in French, English, "
+                      u"Dutch and Italian: choose one of these languages to read it.",
+                      Skipped},
+    MessageDefinition{FaqMissing, NewMessage, u"FaqMissing",
+                      u"The FAQ document %1 is missing. Reinstall the application to restore it.", Skipped},
+    MessageDefinition{
+        FaqNoViewer, NewMessage, u"FaqNoViewer",
+        u"The FAQ document %1 could not be opened. Install a PDF viewer, or open the file yourself.",
+        Skipped},
 };
 
 // messageDefinition() indexes the table by the name's value.
@@ -98,7 +137,7 @@ constexpr bool inOrderOfTheNames()
     return true;
 }
 static_assert(inOrderOfTheNames(), "the catalogue lists every message once, in the order of MessageId");
-static_assert(Catalogue.back().id == CrossTicksNotSaved, "a name added to MessageId gets its line here");
+static_assert(Catalogue.back().id == FaqNoViewer, "a name added to MessageId gets its line here");
 
 } // namespace
 

@@ -64,6 +64,23 @@ enum class MessageId {
     CrossRemoveAsk,
     CrossNotRemoved,
     CrossTicksNotSaved,
+    RotateAsk,
+    HistoryRecordUnreadable,
+    HistoryRecordGone,
+    HistoryNotOpened,
+    HistoryNotRead,
+    HistoryNotDeleted,
+    HistoryNotRestored,
+    HistoryUnknownKind,
+    HistoryNoBrightness,
+    HistoryHoursDamaged,
+    HistoryNoCopy,
+    HistoryBrightnessNotStored,
+    HistoryFileNotOpened,
+    HelpPictureMissing,
+    FaqNoLanguage,
+    FaqMissing,
+    FaqNoViewer,
 };
 
 // The sections of a language file that hold message texts.

@@ -109,10 +109,16 @@ void checkMessages(const LanguageFile &file, LanguageCheck &check)
 
 } // namespace
 
-LanguageCheck checkLanguageFile(const QList<TranslationKey> &windowKeys, const LanguageFile &file)
+LanguageCheck checkLanguageFile(const QList<TranslationKey> &windowKeys, const LanguageFile &file,
+                                const QList<ShownKey> &shownKeys)
 {
     LanguageCheck check;
     checkTranslations(windowKeys, file, check);
     checkMessages(file, check);
+    for (const ShownKey &shown : shownKeys) {
+        const QString line = entry(shown.section, shown.key);
+        if (!file.has(shown.section, shown.key) && !check.missing.contains(line))
+            check.missing.append(line);
+    }
     return check;
 }

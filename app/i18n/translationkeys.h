@@ -41,12 +41,23 @@ bool needsTranslation(const QString &text);
 // directly, so they are neither required nor unknown.
 bool isAnimationNameKey(const QString &key);
 
+// A text the editor shows from a language file besides the windows'
+// components and the messages: an effect name of the option lists (section
+// `mode`), the name of an animation of the catalogue (`Translations`,
+// "filetypeForm.ComboBox2Items.N"). Without it the editor would show the
+// settings' name, or a built-in one, in every language.
+struct ShownKey {
+    QString section;
+    QString key;
+};
+
 // A language file compared with every key the application can use: the keys
-// of the windows and every message key of both sections. Entries read
-// "[Section] key".
+// of the windows, every message key of both sections and the shown keys.
+// Entries read "[Section] key".
 struct LanguageCheck {
     QStringList missing; // required keys the file lacks
     QStringList unknown; // keys of the file that nothing uses (misspelt, or left over)
     bool complete() const { return missing.isEmpty(); }
 };
-LanguageCheck checkLanguageFile(const QList<TranslationKey> &windowKeys, const LanguageFile &file);
+LanguageCheck checkLanguageFile(const QList<TranslationKey> &windowKeys, const LanguageFile &file,
+                                const QList<ShownKey> &shownKeys = {});

@@ -37,15 +37,31 @@ EnabledAnimations readEnabledAnimations(const IniValues &ini)
     return result;
 }
 
+QStringList effectNameKeys(const IniValues &settings)
+{
+    const int count = qBound(0, settings.readInteger(kModeSection, QStringLiteral("count"), 18), kMaxEffects);
+    QStringList keys{QStringLiteral("no")};
+    for (int k = 1; k <= count; ++k)
+        keys.append(QStringLiteral("mode%1").arg(k));
+    return keys;
+}
+
 EffectNames readEffectNames(const IniValues &ini)
 {
+    return readEffectNames(ini, IniValues(IniDocument()));
+}
+
+EffectNames readEffectNames(const IniValues &settings, const IniValues &language)
+{
+    const auto text = [&](const QString &key, const QString &fallback) {
+        return language.readString(kModeSection, key, settings.readString(kModeSection, key, fallback));
+    };
     EffectNames names;
-    const int count = qBound(0, ini.readInteger(kModeSection, QStringLiteral("count"), 18), kMaxEffects);
-    names.departure.append(ini.readString(kModeSection, QStringLiteral("no"), QStringLiteral("Non")));
-    for (int k = 1; k <= count; ++k) {
-        const QString key = QStringLiteral("mode%1").arg(k);
-        names.arrival.append(ini.readString(kModeSection, key, QStringLiteral("Arrivée%1").arg(k)));
-        names.departure.append(ini.readString(kModeSection, key, QStringLiteral("Départ%1").arg(k)));
+    const QStringList keys = effectNameKeys(settings);
+    names.departure.append(text(keys.constFirst(), QStringLiteral("Non")));
+    for (int k = 1; k < keys.size(); ++k) {
+        names.arrival.append(text(keys[k], QStringLiteral("Arrivée%1").arg(k)));
+        names.departure.append(text(keys[k], QStringLiteral("Départ%1").arg(k)));
     }
     return names;
 }

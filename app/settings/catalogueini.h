@@ -32,6 +32,13 @@ struct EffectNames {
     QStringList departure;
 };
 EffectNames readEffectNames(const IniValues &ini);
+// The keys of the names the lists show: `no`, then `mode1`..`mode<count>`.
+QStringList effectNameKeys(const IniValues &settings);
+// The same in a language: a language file's own section `mode` (the same
+// name keys) wins, key by key, over the settings' names. How many effects
+// there are is the settings' `count` alone: the crosses' effects do not
+// change with the language.
+EffectNames readEffectNames(const IniValues &settings, const IniValues &language);
 
 // Section `AnimationList`.
 struct AnimationLists {

@@ -1,10 +1,15 @@
 #include "app/settings/homesetup.h"
 
+#include "app/settings/inifile.h"
+#include "app/settings/vividivu.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 
 namespace {
 
@@ -44,6 +49,37 @@ QStringList copyMissingContent(const QString &source, const QString &target)
     return problems;
 }
 
+QString languageOfLocale(const QLocale &locale)
+{
+    static const QList<QPair<QLocale::Language, QString>> shipped = {
+        {QLocale::French, QStringLiteral("FRANCAIS")},
+        {QLocale::Dutch, QStringLiteral("NEDERLANDS")},
+        {QLocale::Italian, QStringLiteral("ITALIANO")},
+    };
+    for (const auto &[language, name] : shipped) {
+        if (locale.language() == language)
+            return name;
+    }
+    return QStringLiteral("ENGLISH");
+}
+
+QStringList setUpUserHome(const QString &content, const QString &root, const QLocale &locale)
+{
+    const HomeFolder home(root);
+    const bool hadSettings = QFileInfo::exists(home.settingsFile());
+    QStringList problems = copyMissingContent(content, root);
+    if (hadSettings || !QFileInfo::exists(home.settingsFile()))
+        return problems;
+    namespace lang = vividivu::language;
+    if (const Result<void> written =
+            IniFile(home.settingsFile()).writeString(lang::section(), lang::key(), languageOfLocale(locale));
+        !written) {
+        problems << QStringLiteral("cannot set the language in %1: %2")
+                        .arg(home.settingsFile(), written.error().message);
+    }
+    return problems;
+}
+
 HomeSetup setUpHomeForThisProcess(const std::optional<QString> &option)
 {
     const HomeChoice choice = HomeFolder::choiceForThisProcess(option);
@@ -56,7 +92,7 @@ HomeSetup setUpHomeForThisProcess(const std::optional<QString> &option)
             setup.problems << QStringLiteral("cannot create the folder %1").arg(choice.root);
         return setup;
     }
-    setup.problems = copyMissingContent(content, choice.root);
+    setup.problems = setUpUserHome(content, choice.root, QLocale::system());
     return setup;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/settings/homefolder.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,16 @@
 // one line each; empty when everything is in place.
 QStringList copyMissingContent(const QString &source, const QString &target);
 
+// The language a home made for the user starts in, from the system's locale:
+// fr -> FRANCAIS, nl -> NEDERLANDS, it -> ITALIANO, anything else -> ENGLISH.
+QString languageOfLocale(const QLocale &locale);
+
+// The user's home made from the installed content (copyMissingContent); when
+// that copy brings the settings file, its `Language` is the locale's, so
+// that the first start speaks the user's language. Content copied into an
+// existing home leaves its language alone.
+QStringList setUpUserHome(const QString &content, const QString &root, const QLocale &locale);
+
 // The home folder this process uses, made ready.
 struct HomeSetup {
     HomeFolder home;
@@ -24,7 +35,8 @@ struct HomeSetup {
 
 // Chooses the home (HomeFolder::choiceForThisProcess). When it is the user's
 // data folder, creates it and copies into it what is missing of the installed
-// default content. Any other home is used as it stands.
+// default content (setUpUserHome, in the system's locale). Any other home is
+// used as it stands.
 HomeSetup setUpHomeForThisProcess(const std::optional<QString> &option);
 
 // What makes a chosen home folder unusable. Every program checks it the same

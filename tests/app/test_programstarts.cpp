@@ -3,6 +3,9 @@
 #include "app/i18n/messagecatalogue.h"
 #include "tests/app/editingfixture.h"
 
+#include <QFileInfo>
+#include <QLineEdit>
+
 #include <QFile>
 #include <QStatusBar>
 
@@ -29,14 +32,42 @@ TEST_F(EditingWindow, TwoLineTextsOnlyForTheLargeCrosses)
     }
 }
 
+// Without a known cross a start shows the known-crosses window, where a new
+// user adds one; closed without one, nothing starts.
 TEST_F(EditingWindow, NoKnownCrossNoStart)
 {
     QDir(dir.filePath("Regedit")).removeRecursively();
     for (const char *start : {"btn11", "btn12", "btn13"}) {
+        windowtesting::ModalScript script;
+        script.then("frmCrossList", [](QWidget *window) { window->close(); });
         click(start);
+        script.stop();
+        EXPECT_EQ(script.shown, QStringList{"frmCrossList"}) << start;
         EXPECT_EQ(programs().CurrentProgram, Program::None) << start;
         EXPECT_FALSE(child("btn2")->isEnabled()) << start;
     }
+}
+
+TEST_F(EditingWindow, AFirstStartAddsItsCrossFromTheWindow)
+{
+    QDir(dir.filePath("Regedit")).removeRecursively();
+    windowtesting::ModalScript script;
+    // The add window is modal on its own: it is opened once this answer has returned.
+    script.then("frmCrossList",
+                [](QWidget *window) {
+                    QTimer::singleShot(0, window, [window] { windowtesting::clickChild(window, "btnAdd"); });
+                })
+        .then("frmAddCross",
+              [](QWidget *add) {
+                  QTest::keyClicks(add->findChild<QLineEdit *>("edtSerial"), "LD010-0006");
+                  windowtesting::clickChild(add, "btnOK");
+              })
+        .then("frmCrossList", [](QWidget *window) { windowtesting::clickChild(window, "btnOK"); });
+    click("btn11");
+    script.stop();
+    EXPECT_TRUE(script.done()) << script.shown.join(", ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("Regedit/LD010-0006.ini")));
+    EXPECT_EQ(programs().CurrentProgram, Program::Normal);
 }
 
 // The start asks to save a program that has items; a program made for

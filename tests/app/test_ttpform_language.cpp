@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -134,7 +136,7 @@ TEST_F(MainWindowLanguage, ChangingLanguageFromTheLanguageWindow)
     window->findChild<QAction *>("mniLanguage")->trigger();
     TlanguageForm *languages = window->windows().languageWindow();
     ASSERT_TRUE(languages->isVisible());
-    EXPECT_EQ(languages->chosenLanguage(), "FRANCAIS");
+    EXPECT_EQ(languages->chosenLanguage(), "ENGLISH") << "the language in use";
     auto *list = languages->findChild<QComboBox *>("cbbLanguage");
     list->setCurrentIndex(list->findText("ITALIANO"));
     windowtesting::clickChild(languages, "btnOK");
@@ -155,6 +157,55 @@ TEST_F(MainWindowLanguage, ChangingLanguageFromTheLanguageWindow)
     window->languageActions()->changeLanguage("FRANCAIS");
     EXPECT_EQ(title("timeForm"), "Heures d'ouverture");
     EXPECT_EQ(editor->animationCatalogue().entries().first().name, "Croix défilante");
+}
+
+// What the editor shows besides its windows' own texts follows the language
+// at start and at every switch: the text hint, the effect and animation lists
+// of an item being edited, Qt's own buttons, the language window's choice.
+TEST_F(MainWindowLanguage, HintListsAndQtsButtonsFollowTheLanguage)
+{
+    install("ENGLISH");
+    for (const char *folder : {"Regedit", "Data1/HD", "Data2/HD", "temp"})
+        QDir(dir.path()).mkpath(folder);
+    testsupport::writeBytes(home.file("Regedit/LD010-0006.ini"), "[system]\nusing=0\n");
+    open();
+    windowtesting::clickChild(window.get(), "btn11"); // START: a text item is being made
+    auto *hint = window->findChild<QLineEdit *>("edtTypeHint");
+    auto *effects = window->findChild<QListWidget *>("lst2");
+    auto *animations = window->findChild<QListWidget *>("lst1");
+    ASSERT_TRUE(hint && effects && animations);
+    const struct {
+        QString language;
+        QString yes; // Qt's
+    } cases[] = {{"ENGLISH", "&Yes"},
+                 {"FRANCAIS", "&Oui"},
+                 {"NEDERLANDS", "&Ja"},
+                 {"ITALIANO", QString::fromUtf8("&S\u00EC")},
+                 {"ENGLISH", "&Yes"}};
+    bool atStart = true;
+    for (const auto &c : cases) {
+        if (!atStart)
+            window->languageActions()->changeLanguage(c.language);
+        const IniFile file(home.file("language/" + c.language + ".ini"));
+        const std::string language = c.language.toStdString();
+        EXPECT_EQ(hint->text(), file.readString("Message", "Typetext", "?")) << language;
+        ASSERT_GT(effects->count(), 1) << language;
+        EXPECT_EQ(effects->item(0)->text(), file.readString("mode", "mode1", "?")) << language;
+        EXPECT_EQ(effects->item(1)->text(), file.readString("mode", "mode2", "?")) << language;
+        // At start the list is filled when an animation item is shown; after a
+        // switch, at once.
+        if (!atStart) {
+            ASSERT_GT(animations->count(), 0) << language;
+            EXPECT_EQ(animations->item(0)->text(),
+                      file.readString("Translations", "filetypeForm.ComboBox2Items.0", "?"))
+                << language;
+        }
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), c.yes) << language;
+        window->findChild<QAction *>("mniLanguage")->trigger();
+        EXPECT_EQ(window->windows().languageWindow()->chosenLanguage(), c.language);
+        window->windows().languageWindow()->close();
+        atStart = false;
+    }
 }
 
 // The language is in use although the next start will not find it: the user

@@ -10,6 +10,7 @@
 #include "ui/tfrmporterror.h"
 
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,6 +62,22 @@ TEST_F(LinkWindowsTest, CommunicationWindowClosesOnlyAfterTheOperationFinished)
     flags.operationFinished = true;
     communication.show();
     EXPECT_TRUE(okButton()->isEnabled());
+}
+
+// Fitted to a short status, the window stays wide enough for its title in
+// the window manager's bold font, in every language's words.
+TEST_F(LinkWindowsTest, CommunicationWindowIsNeverNarrowerThanItsTitle)
+{
+    for (const QString title : {"Communication", "Communicatie met het kruis", "Comunicazione"}) {
+        communication.setWindowTitle(title);
+        communication.beginOperation("patientez svp...");
+        QFont bold = communication.font();
+        bold.setBold(true);
+        EXPECT_GT(communication.width(), QFontMetrics(bold).horizontalAdvance(title) + 100)
+            << title.toStdString();
+        communication.finishOperation();
+        communication.close();
+    }
 }
 
 TEST_F(LinkWindowsTest, HelpPanelSpeaksTheConfiguredLanguageAndOffersTheSupportAddress)

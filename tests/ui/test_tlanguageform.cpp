@@ -51,6 +51,12 @@ TEST_F(LanguageWindowTest, OnShowListsTheLanguagesWithFrancaisChosen)
     window.show();
     EXPECT_EQ(entries(), (QStringList{"ENGLISH", "FRANCAIS", "ITALIANO"}));
     EXPECT_EQ(window.chosenLanguage(), "FRANCAIS");
+
+    // The language in use is chosen, whatever its case in the settings.
+    window.hide();
+    window.setCurrentLanguage("Italiano");
+    window.show();
+    EXPECT_EQ(window.chosenLanguage(), "ITALIANO");
 }
 
 TEST_F(LanguageWindowTest, OkIsEnabledOnlyWhileALanguageIsChosen)

@@ -9,7 +9,10 @@
 #include "app/i18n/messagetable.h"
 #include "app/i18n/translationengine.h"
 #include "app/languageactions.h"
+#include "app/settings/catalogueini.h"
+#include "app/settings/inifile.h"
 #include "app/ttpform.h"
+#include "render/animationcatalogue.h"
 #include "tools/cli/commands.h"
 
 #include <QDir>
@@ -46,6 +49,26 @@ int runDump(CliContext &context, const CliArguments &arguments)
     return CliOk;
 }
 
+// What the editor's lists show from the language file: the effect names the
+// settings name, and the names of the animations of each catalogue the
+// editor can show (the large crosses', the others' with and without an FP
+// cross).
+QList<ShownKey> shownKeys(const HomeFolder &home, const QString &language)
+{
+    const IniValues settings = IniFile(home.settingsFile()).snapshot();
+    QList<ShownKey> keys;
+    for (const QString &key : effectNameKeys(settings))
+        keys.append({languagesection::effectNames(), key});
+    const AnimationLists lists = readAnimationLists(settings);
+    for (const CatalogueChoice choice :
+         {CatalogueChoice{true, false}, CatalogueChoice{false, false}, CatalogueChoice{false, true}}) {
+        const QList<int> numbers = mergedAnimationNumbers(lists, choice);
+        for (int index = 0; index < numbers.size(); ++index)
+            keys.append({languagesection::translations(), animationNameKey(language, index, numbers[index])});
+    }
+    return keys;
+}
+
 // One language: "NAME: complete" or the count of keys missing, then one line
 // per key missing and per key that matches nothing.
 bool reportLanguage(CliContext &context, const QString &language, const QList<TranslationKey> &keys)
@@ -55,7 +78,8 @@ bool reportLanguage(CliContext &context, const QString &language, const QList<Tr
         context.out << language << ": no language file " << QDir::toNativeSeparators(path) << '\n';
         return false;
     }
-    const LanguageCheck check = checkLanguageFile(keys, LanguageFile::read(context.home, language));
+    const LanguageCheck check = checkLanguageFile(keys, LanguageFile::read(context.home, language),
+                                                  shownKeys(context.home, language));
     if (check.complete() && check.unknown.isEmpty())
         context.out << language << ": complete\n";
     else

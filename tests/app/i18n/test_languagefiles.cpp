@@ -131,6 +131,25 @@ TEST(LanguageList, ChoicesTiedToTheLanguagesName)
     }
 }
 
+TEST(LanguageList, TheLanguageWindowChoosesTheLanguageInUse)
+{
+    const QStringList shipped = {"ENGLISH", "FRANCAIS", "ITALIANO", "NEDERLANDS"};
+    const struct {
+        QStringList languages;
+        QString current;
+        int chosen;
+    } cases[] = {
+        {shipped, "ITALIANO", 2},
+        {shipped, "english", 0}, // the settings may spell it otherwise
+        {shipped, "Chinese", 1}, // no file: FRANCAIS
+        {shipped, "", 1},
+        {{"ENGLISH", "NEDERLANDS"}, "GERMAN", -1},
+        {{"ENGLISH", "NEDERLANDS"}, "Nederlands", 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(preselectedLanguage(c.languages, c.current), c.chosen) << c.current.toStdString();
+}
+
 // Every message key of both sections, as a complete file would carry them.
 QString allMessages()
 {
@@ -162,6 +181,24 @@ TEST(LanguageCheck, ReportsRequiredKeysMissingAndKeysThatMatchNothing)
     EXPECT_EQ(check.unknown, (QStringList{"[Translations] timeForm.lblDay1.Captoin",
                                           "[Translations] filetypeForm.ComboBox2Items.x"}));
     EXPECT_FALSE(check.complete());
+}
+
+TEST(LanguageCheck, NamesTheListsShowAreRequiredOnce)
+{
+    const QString file =
+        "[mode]\nNO=Aucun\nmode1=Fixe\n[Translations]\nfiletypeForm.ComboBox2Items.3=Vague\n" + allMessages();
+    const QList<ShownKey> shown = {
+        {"mode", "no"},
+        {"mode", "mode1"},
+        {"mode", "mode2"},
+        {"Translations", "filetypeForm.ComboBox2Items.3"},
+        {"Translations", "filetypeForm.ComboBox2Items.4"},
+        {"mode", "mode2"}, // a list shown in two catalogues
+    };
+    const LanguageCheck check =
+        checkLanguageFile({}, LanguageFile::fromValues(IniValues(IniDocument::parse(file))), shown);
+    EXPECT_EQ(check.missing, (QStringList{"[mode] mode2", "[Translations] filetypeForm.ComboBox2Items.4"}));
+    EXPECT_TRUE(check.unknown.isEmpty());
 }
 
 TEST(LanguageCheck, MessageKeysOfBothSectionsAreRequiredAndMisspeltOnesReported)

@@ -39,6 +39,20 @@ TEST(CatalogueIni, PresentEffectNamesAreSharedByBothLists)
     EXPECT_EQ(readEffectNames(valuesOf("[mode]\ncount=2000000000\n")).arrival.size(), 255);
 }
 
+TEST(CatalogueIni, ALanguagesEffectNamesWinKeyByKey)
+{
+    const IniValues settings = valuesOf("[mode]\ncount=3\nno=None\nmode1=Static\nmode2=Blink\nmode3=Wipe\n");
+    const EffectNames french = readEffectNames(
+        settings, valuesOf("[Translations]\nmode1=x\n[mode]\nno=Aucun\nmode1=Fixe\nmode2=Clignote\n"));
+    EXPECT_EQ(french.arrival, (QStringList{"Fixe", "Clignote", "Wipe"})) << "a name the language lacks stays";
+    EXPECT_EQ(french.departure, (QStringList{"Aucun", "Fixe", "Clignote", "Wipe"}));
+    // How many there are is the settings' say alone.
+    EXPECT_EQ(readEffectNames(settings, valuesOf("[mode]\ncount=1\nmode4=Extra\n")).arrival,
+              (QStringList{"Static", "Blink", "Wipe"}));
+    EXPECT_EQ(effectNameKeys(settings), (QStringList{"no", "mode1", "mode2", "mode3"}));
+    EXPECT_EQ(readEffectNames(settings, valuesOf("")).arrival, readEffectNames(settings).arrival);
+}
+
 TEST(CatalogueIni, GbKeysAndListsDefault)
 {
     const GbAnimationKeys gb = readGbAnimationKeys(valuesOf(""));

@@ -1,5 +1,6 @@
 #include "app/settings/homefolder.h"
 #include "app/settings/homesetup.h"
+#include "app/settings/inifile.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -141,6 +142,29 @@ TEST_F(DefaultContent, LaterCopiesAddWhatIsMissingAndKeepTheUsersFiles)
     EXPECT_EQ(testsupport::readBytes(home() + "/vividivu.ini"), "[Language]\nLanguage=FRANCAIS\n");
     EXPECT_EQ(testsupport::readBytes(home() + "/language/ENGLISH.ini"), "[tpform]\n");
     EXPECT_EQ(testsupport::readBytes(home() + "/language/FRANCAIS.ini"), "[tpform]\nfr=1\n");
+}
+
+TEST_F(DefaultContent, AHomeMadeForTheUserSpeaksTheLocalesLanguage)
+{
+    const struct {
+        const char *locale;
+        QString language;
+    } cases[] = {{"fr_FR", "FRANCAIS"}, {"fr_BE", "FRANCAIS"}, {"nl_BE", "NEDERLANDS"}, {"it_IT", "ITALIANO"},
+                 {"en_GB", "ENGLISH"},  {"de_DE", "ENGLISH"},  {"C", "ENGLISH"}};
+    for (const auto &c : cases) {
+        QTemporaryDir fresh;
+        const QString root = fresh.filePath("veltrano");
+        EXPECT_EQ(setUpUserHome(installed.path(), root, QLocale(c.locale)), QStringList());
+        EXPECT_EQ(IniFile(root + "/vividivu.ini").readString("Language", "Language", ""), c.language)
+            << c.locale;
+    }
+
+    // A home that has its settings keeps its language.
+    ASSERT_EQ(setUpUserHome(installed.path(), home(), QLocale("it_IT")), QStringList());
+    ASSERT_TRUE(QFile::remove(home() + "/language/ENGLISH.ini"));
+    EXPECT_EQ(setUpUserHome(installed.path(), home(), QLocale("fr_FR")), QStringList());
+    EXPECT_EQ(IniFile(home() + "/vividivu.ini").readString("Language", "Language", ""), "ITALIANO");
+    EXPECT_TRUE(QFileInfo::exists(home() + "/language/ENGLISH.ini"));
 }
 
 TEST_F(DefaultContent, WhatCannotBeCopiedIsNamed)

@@ -19,9 +19,13 @@ class CliTranslations : public ::testing::Test
 protected:
     QTemporaryDir home;
 
-    // The language files of the installation, as a home folder has them.
+    // The settings and the language files of the installation, as a home
+    // folder has them: the settings name the effects and animations the
+    // editor shows.
     void copyShippedLanguages()
     {
+        ASSERT_TRUE(
+            QFile::copy(testsupport::sourceDir() + "/data/vividivu.ini", home.filePath("vividivu.ini")));
         const QDir shipped(testsupport::sourceDir() + "/data/language");
         QDir(home.path()).mkpath("language");
         for (const QString &file : shipped.entryList({"*.ini"}, QDir::Files))
@@ -68,6 +72,23 @@ TEST_F(CliTranslations, ReportsKeysMissingAndKeysMatchingNothingAndFailsOnAMissi
     EXPECT_EQ(unknown.status, 0);
     EXPECT_EQ(unknown.lines(), (QStringList{"FRANCAIS: 0 missing, 1 matching nothing",
                                             "  matches nothing [Translations] timeForm.lblNothing.Caption"}));
+}
+
+// The effect names and animation names the editor's lists show come from the
+// language file too: one that lacks them is reported.
+TEST_F(CliTranslations, TheNamesOfTheListsAreChecked)
+{
+    copyShippedLanguages();
+    const QString italian = home.filePath("language/ITALIANO.ini");
+    QString text = QString::fromUtf8(testsupport::readBytes(italian));
+    text.replace(QString::fromUtf8("mode16=Dissolvenza\n"), "");
+    text.replace("filetypeForm.ComboBox2Items.24=", "filetypeForm.ComboBox2Items.99=");
+    testsupport::writeBytes(italian, text.toUtf8());
+
+    const CliRun run = runCli({"translations", "check", "ITALIANO"}, home.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.lines(), (QStringList{"ITALIANO: 2 missing, 0 matching nothing", "  missing [mode] mode16",
+                                        "  missing [Translations] filetypeForm.ComboBox2Items.24"}));
 }
 
 TEST_F(CliTranslations, WithoutLanguagesThereIsNothingToCheck)
